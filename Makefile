@@ -15,10 +15,7 @@ CHECKED := build/checked
 .PHONY: run test pictures deps picture-deps release checked clean
 
 run: release
-	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	  echo "make run: no display to open the game on (DISPLAY and WAYLAND_DISPLAY are unset); run it from a desktop session." >&2; \
-	  exit 1; fi
-	$(RELEASE)/tavlo
+	@$(RELEASE)/tavlo
 
 test: checked
 	cd $(CHECKED) && ctest --output-on-failure -j$(JOBS)

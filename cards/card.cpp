@@ -1,0 +1,45 @@
+#include "cards/card.h"
+
+#include "cards/card_store.h"
+#include "ui/toolkit/image_view.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<char, 4> suit_letters{'p', 'k', 'b', 'c'};
+constexpr std::array<const char*, 9> rank_texts{"6", "7", "8", "9", "10", "V", "D", "K", "T"};
+constexpr std::array<std::int16_t, 9> rank_points{6, 7, 8, 9, 10, 2, 3, 4, 11};
+constexpr int ACE_OF_HEARTS = 35;
+
+} // namespace
+
+int card_index(const TaggedValue& card)
+{
+    const double value = card.number();
+    if (value >= 0 && value < ACE_OF_HEARTS && value == std::floor(value))
+        return static_cast<int>(value);
+    return ACE_OF_HEARTS;
+}
+
+QString face_name(int card_index)
+{
+    return QLatin1Char(suit_letters[card_index % 4])
+           + QLatin1String(rank_texts[card_index / 4]);
+}
+
+std::int16_t card_points(int card_index)
+{
+    return rank_points[card_index / 4];
+}
+
+void show_card(ImageView& target, const TaggedValue& card, Loadable<CardStore>& kards)
+{
+    target.set_picture(kards->face(face_name(card_index(card))));
+}
+
+void add_points(const TaggedValue& card, TaggedValue& total)
+{
+    total = total + TaggedValue::integer(card_points(card_index(card)));
+}

@@ -1,0 +1,25 @@
+#include "reward/reveal_window.h"
+
+#include "ui/toolkit/twips.h"
+
+#include <QCloseEvent>
+
+RevealWindow::RevealWindow()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , telka(this)
+{
+    // Its only caption is the one a taskbar shows.
+    setWindowTitle(QStringLiteral("Tavlo"));
+    telka.setGeometry(to_pixels(360, 0, 3855, 735));
+    move(to_pixels(5550), to_pixels(930));
+    set_outer_width(*this, 4695);
+    set_outer_height(*this, 510);
+}
+
+void RevealWindow::closeEvent(QCloseEvent* event)
+{
+    // The window has no close box; a keyboard close from the window system
+    // must not take it away while the game goes on. The game unloads it itself.
+    if (event->spontaneous())
+        event->ignore();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/toolkit/image_view.h"
+
+#include <QWidget>
+
+// The frameless reward window: one picture, `telka`, 360 twips in from its left
+// edge, cut off below by the window's height. Only its size ever changes.
+class RevealWindow : public QWidget
+{
+public:
+    RevealWindow();
+
+    ImageView telka;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};

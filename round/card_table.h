@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/toolkit/image_view.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+
+// Card-slot geometry in twips.
+inline constexpr float CARD_STEP = 1320;   // from one card column to the next
+inline constexpr float CARD_WIDTH = 1215;  // a slot shows the top-left 81 x 97 pixels of a face
+inline constexpr float CARD_HEIGHT = 1455;
+inline constexpr float DEAL_WIDTH = 2685;  // the main window's outer width after a deal: two columns
+inline constexpr int HAND_SLOTS = 9;
+
+// The controls of the main window that a round works on.
+struct CardTable
+{
+    QWidget& window;
+    std::array<ImageView*, HAND_SLOTS> ig;  // the player's cards
+    std::array<ImageView*, HAND_SLOTS> vr;  // the dealer's cards
+    QLineEdit& txt_ig_och;                  // current points
+    QLineEdit& txt_vr_och;
+    QLineEdit& txt_ig_schet;                // wins
+    QLineEdit& txt_vr_schet;
+    QPushButton& Command1;                  // Deal
+    QPushButton& Command2;                  // Hit
+    QPushButton& Command3;                  // Stand
+};

@@ -1,0 +1,41 @@
+#include "round/round.h"
+
+#include "cards/card.h"
+#include "reward/reveal.h"
+#include "ui/toolkit/twips.h"
+
+void Round::Command1_Click()
+{
+    state.ig_last = TaggedValue::integer(1);
+    table_.txt_ig_och.setText(QStringLiteral("0"));
+    table_.txt_vr_och.setText(QStringLiteral("0"));
+    set_outer_width(table_.window, DEAL_WIDTH);
+    shuffle_deck(state.deck, random_);
+
+    for (int i = 0; i < HAND_SLOTS; ++i) {
+        table_.vr[i]->hide();
+        show_card(*table_.ig[i], state.deck[DECK_BASE + i], kards_);
+        show_card(*table_.vr[i], state.deck[DEALER_BASE + i], kards_);
+    }
+    for (int i = 2; i < HAND_SLOTS; ++i)
+        table_.ig[i]->hide();
+
+    table_.Command2.show();
+    table_.Command3.show();
+    table_.Command1.hide();
+
+    const TaggedValue total = hand_total(DECK_BASE, 1);
+    table_.txt_ig_och.setText(total.text());
+
+    size_slots(table_.ig);
+    size_slots(table_.vr);
+
+    // Two aces, the golden hand: the round is over at once and nobody scores.
+    const bool golden = total == 22;
+    reveal_.reveal_on_deal(golden);
+    if (golden) {
+        table_.Command2.hide();
+        table_.Command3.hide();
+        table_.Command1.show();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cards/deck.h"
+#include "cards/tagged_value.h"
+#include "round/card_table.h"
+#include "ui/toolkit/loadable.h"
+
+#include <cstdint>
+
+class CardStore;
+class RandomSource;
+class Reveal;
+
+// What the round handlers keep between clicks.
+struct Module1
+{
+    // Win counts for the run. Wider than 16 bits, so they go on counting past 32767.
+    std::int64_t ig_wins = 0;
+    std::int64_t vr_wins = 0;
+    TaggedValue ig_last;   // position of the player's last card shown
+    TaggedValue vr_count;  // cards the dealer has drawn in a Stand
+    Deck deck;
+};
+
+// A round of twenty-one on the card table: Deal, Hit and Stand.
+class Round
+{
+public:
+    Round(CardTable table, Loadable<CardStore>& kards, RandomSource& random, Reveal& reveal);
+
+    void Command1_Click();  // Deal
+    void Command2_Click();  // Hit
+    void Command3_Click();  // Stand
+
+    Module1 state;
+
+private:
+    TaggedValue hand_total(int base, int last_position) const;
+    void size_slots(const std::array<ImageView*, HAND_SLOTS>& row);
+
+    CardTable table_;
+    Loadable<CardStore>& kards_;
+    RandomSource& random_;
+    Reveal& reveal_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/toolkit/message_box.h"
+
+#include <QStringList>
+
+// Keeps every message instead of showing it.
+class MessageRecorder final : public MessageBox
+{
+public:
+    void show(const QString& text) override { shown.append(text); }
+
+    QStringList shown;
+};

@@ -1,0 +1,67 @@
+#include "support/stacked_source.h"
+
+#include "cards/card.h"
+#include "cards/deck.h"
+
+#include <algorithm>
+
+float StackedSource::next()
+{
+    if (values.empty())
+        return unit_interval((std::uint64_t(fallback_()) << 32) | fallback_());
+    const float value = values.front();
+    values.pop_front();
+    return value;
+}
+
+float StackedSource::value_for(int card)
+{
+    return (static_cast<float>(card) + 0.5f) / CARD_COUNT;
+}
+
+namespace {
+
+std::vector<int> cards_left(const std::vector<int>& placed)
+{
+    std::vector<int> left;
+    for (int card = 0; card < CARD_COUNT; ++card)
+        if (std::find(placed.begin(), placed.end(), card) == placed.end())
+            left.push_back(card);
+    return left;
+}
+
+} // namespace
+
+void StackedSource::stack_deck(const std::vector<int>& cards)
+{
+    std::vector<int> order = cards;
+    for (int card : cards_left(cards))
+        order.push_back(card);
+    for (int card : order)
+        values.push_back(value_for(card));
+}
+
+void StackedSource::stack_hands(const QStringList& player, const QStringList& dealer)
+{
+    std::vector<int> chosen;
+    for (const QString& name : player + dealer)
+        chosen.push_back(card_named(name));
+    std::vector<int> fillers = cards_left(chosen);
+
+    std::vector<int> order;
+    for (const QString& name : player)
+        order.push_back(card_named(name));
+    for (auto filler = fillers.begin(); order.size() < DEALER_BASE - DECK_BASE; ++filler)
+        order.push_back(*filler);
+    for (const QString& name : dealer)
+        order.push_back(card_named(name));
+    stack_deck(order);
+}
+
+int card_named(const QString& face_name_wanted)
+{
+    for (int card = 0; card < CARD_COUNT; ++card)
+        if (face_name(card) == face_name_wanted)
+            return card;
+    qFatal("no card is named %s", qPrintable(face_name_wanted));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cards/random_source.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <random>
+#include <vector>
+
+// A random source that replays chosen values, so a test can stack the deck.
+// Once its values run out it carries on with a fixed-seed engine.
+class StackedSource final : public RandomSource
+{
+public:
+    void reseed_from_clock() override { ++reseeds; }
+    float next() override;
+
+    // The value that draws card k: (k + 0.5) / 36.
+    static float value_for(int card);
+    // Queues a whole deck: these cards from slot 50 on, then every other card in index order.
+    void stack_deck(const std::vector<int>& cards);
+    // The player's first cards from slot 50 and the dealer's from slot 59, by face
+    // name ("cT"); the player's remaining slots get the lowest cards left.
+    void stack_hands(const QStringList& player, const QStringList& dealer = {});
+
+    std::deque<float> values;
+    int reseeds = 0;
+
+private:
+    std::mt19937 fallback_{12345};
+};
+
+int card_named(const QString& face_name);

@@ -1,0 +1,144 @@
+#include "cards/card.h"
+#include "cards/card_store.h"
+#include "cards/tagged_value.h"
+#include "ui/toolkit/image_view.h"
+
+#include <QTest>
+
+class TestCards : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void every_card_has_its_face_and_points_data();
+    void every_card_has_its_face_and_points();
+    void other_values_data();
+    void other_values();
+    void totals_data();
+    void totals();
+    void tagged_values_compare_by_number();
+    void show_card_gives_the_face_at_its_natural_size();
+};
+
+void TestCards::every_card_has_its_face_and_points_data()
+{
+    QTest::addColumn<int>("card");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+
+    const char* suits[] = {"spades", "clubs", "diamonds", "hearts"};
+    const char* ranks[] = {"six", "seven", "eight", "nine", "ten", "jack", "queen", "king", "ace"};
+    const char* letters = "pkbc";
+    const char* texts[] = {"6", "7", "8", "9", "10", "V", "D", "K", "T"};
+    const int points[] = {6, 7, 8, 9, 10, 2, 3, 4, 11};
+    for (int rank = 0; rank < 9; ++rank)
+        for (int suit = 0; suit < 4; ++suit)
+            QTest::addRow("%s of %s", ranks[rank], suits[suit])
+                << 4 * rank + suit << QLatin1Char(letters[suit]) + QLatin1String(texts[rank])
+                << points[rank];
+}
+
+void TestCards::every_card_has_its_face_and_points()
+{
+    QFETCH(int, card);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+
+    // The deck holds cards as single-precision numbers.
+    const TaggedValue held = TaggedValue::single(static_cast<float>(card));
+    QCOMPARE(face_name(card_index(held)), face);
+    TaggedValue total;
+    add_points(held, total);
+    QCOMPARE(total.number(), double(points));
+}
+
+void TestCards::other_values_data()
+{
+    QTest::addColumn<TaggedValue>("card");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("7.0 is the seven of hearts") << TaggedValue::single(7.0f) << "c7" << 7;
+    QTest::newRow("integer 34") << TaggedValue::integer(34) << "bT" << 11;
+    QTest::newRow("36 falls to the ace of hearts") << TaggedValue::integer(36) << "cT" << 11;
+    QTest::newRow("-1 falls to the ace of hearts") << TaggedValue::integer(-1) << "cT" << 11;
+    QTest::newRow("2.5 falls to the ace of hearts") << TaggedValue::single(2.5f) << "cT" << 11;
+    QTest::newRow("empty is card 0") << TaggedValue() << "p6" << 6;
+}
+
+void TestCards::other_values()
+{
+    QFETCH(TaggedValue, card);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+
+    QCOMPARE(face_name(card_index(card)), face);
+    TaggedValue total;
+    add_points(card, total);
+    QCOMPARE(total.number(), double(points));
+}
+
+void TestCards::totals_data()
+{
+    QTest::addColumn<QStringList>("faces");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("one ace") << QStringList{"cT"} << "11";
+    QTest::newRow("two aces, the golden hand") << QStringList{"cT", "pT"} << "22";
+    QTest::newRow("jack and queen") << QStringList{"pV", "kD"} << "5";
+    QTest::newRow("king and ten") << QStringList{"bK", "c10"} << "14";
+    QTest::newRow("whole deck")
+        << [] {
+               QStringList all;
+               for (int card = 0; card < CARD_COUNT; ++card)
+                   all << face_name(card);
+               return all;
+           }()
+        << "240";
+}
+
+void TestCards::totals()
+{
+    QFETCH(QStringList, faces);
+    QFETCH(QString, total);
+
+    TaggedValue sum;
+    for (const QString& face : faces) {
+        for (int card = 0; card < CARD_COUNT; ++card)
+            if (face_name(card) == face)
+                add_points(TaggedValue::single(static_cast<float>(card)), sum);
+    }
+    QCOMPARE(sum.kind(), TaggedValue::Kind::Integer);
+    QCOMPARE(sum.text(), total);
+}
+
+void TestCards::tagged_values_compare_by_number()
+{
+    QVERIFY(TaggedValue::single(5.0f) == TaggedValue::integer(5));
+    QVERIFY(TaggedValue() == 0);
+    QVERIFY(TaggedValue() < TaggedValue::integer(1));
+    QVERIFY(TaggedValue::integer(22) > 21);
+    QCOMPARE((TaggedValue() + TaggedValue::integer(6)).kind(), TaggedValue::Kind::Integer);
+    QCOMPARE((TaggedValue::integer(1) + TaggedValue::single(0.5f)).number(), 1.5);
+    QCOMPARE(TaggedValue().text(), QString("0"));
+    QCOMPARE(TaggedValue::single(271.5f).text(), QString("271.5"));
+}
+
+void TestCards::show_card_gives_the_face_at_its_natural_size()
+{
+    Loadable<CardStore> kards;
+    ImageView slot;
+    slot.resize(81, 97);
+
+    show_card(slot, TaggedValue::single(17.0f), kards);
+    QVERIFY(kards.loaded());
+    QCOMPARE(slot.size(), QSize(102, 159));
+    QCOMPARE(slot.picture().cacheKey(), kards->face("k10").cacheKey());
+
+    show_card(slot, TaggedValue::single(35.0f), kards);
+    QCOMPARE(slot.size(), QSize(102, 157));
+    QCOMPARE(slot.picture().cacheKey(), kards->face("cT").cacheKey());
+}
+
+QTEST_MAIN(TestCards)
+#include "tst_cards.moc"

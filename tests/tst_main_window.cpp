@@ -1,0 +1,212 @@
+#include "support/test_game.h"
+#include "ui/toolkit/twips.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controls_stand_as_designed_data();
+    void controls_stand_as_designed();
+    void card_slots_stand_in_two_rows_data();
+    void card_slots_stand_in_two_rows();
+    void the_window_is_a_fixed_table();
+    void the_menu_has_about_and_exit();
+    void tab_follows_the_design_order();
+    void no_button_answers_enter_or_escape();
+    void hit_and_stand_keep_their_colours_on_every_style_data();
+    void hit_and_stand_keep_their_colours_on_every_style();
+};
+
+void TestMainWindow::controls_stand_as_designed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRectF>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("player's wins") << "txt_ig_schet" << QRectF(0, 6240, 2535, 285)
+                                   << "Сумма побед" << false << true;
+    QTest::newRow("dealer's wins") << "txt_vr_schet" << QRectF(0, 2040, 2535, 285)
+                                   << "Сумма побед" << false << true;
+    QTest::newRow("player's points") << "txt_ig_och" << QRectF(0, 5880, 2535, 285)
+                                     << "Текущие очки" << true << true;
+    QTest::newRow("dealer's points") << "txt_vr_och" << QRectF(0, 1680, 2535, 285)
+                                     << "Текущие очки" << false << true;
+    QTest::newRow("Stand") << "Command3" << QRectF(1800, 6600, 735, 375) << "Всё" << true << false;
+    QTest::newRow("Hit") << "Command2" << QRectF(960, 6600, 735, 375) << "Ещё" << true << false;
+    QTest::newRow("Deal") << "Command1" << QRectF(120, 6600, 735, 375) << "Сдача" << false << true;
+}
+
+void TestMainWindow::controls_stand_as_designed()
+{
+    QFETCH(QString, name);
+    QFETCH(QRectF, place);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, visible);
+
+    TestGame test;
+    auto* control = test.tavlo().client->findChild<QWidget*>(name);
+    QVERIFY(control);
+    const QRect pixels = control->geometry();
+    QCOMPARE(QRectF(to_twips(pixels.x()), to_twips(pixels.y()), to_twips(pixels.width()),
+                    to_twips(pixels.height())),
+             place);
+    const QString shown = control->property("text").toString();
+    QCOMPARE(shown, text);
+    QCOMPARE(control->isVisible(), visible);
+
+    const QFont font = control->font();
+    QCOMPARE(font.pointSizeF(), 8.25);
+    QCOMPARE(font.bold(), bold);
+    const QString family = QFontInfo(font).family();
+    QVERIFY2(family == "MS Sans Serif" || family == "Liberation Sans", qPrintable(family));
+}
+
+void TestMainWindow::card_slots_stand_in_two_rows_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<float>("top");
+    QTest::newRow("dealer") << "vr" << 120.0f;
+    QTest::newRow("player") << "ig" << 4320.0f;
+}
+
+void TestMainWindow::card_slots_stand_in_two_rows()
+{
+    QFETCH(QString, row);
+    QFETCH(float, top);
+
+    TestGame test;
+    for (int i = 0; i < HAND_SLOTS; ++i) {
+        auto* slot = test.tavlo().client->findChild<ImageView*>(QString("%1(%2)").arg(row).arg(i));
+        QVERIFY(slot);
+        QCOMPARE(to_twips(slot->x()), 1320.0f * i);
+        QCOMPARE(to_twips(slot->y()), top);
+        QCOMPARE(width_of(*slot), 1215.0f);
+        QCOMPARE(height_of(*slot), 1455.0f);
+        QVERIFY(slot->isVisible());
+        QVERIFY(slot->picture().isNull());
+    }
+}
+
+void TestMainWindow::the_window_is_a_fixed_table()
+{
+    TestGame test;
+    Tavlo& tavlo = test.tavlo();
+    QCOMPARE(tavlo.windowTitle(), QString("Tavlo"));
+    QVERIFY(!tavlo.windowIcon().isNull());
+    // The client area below the menu bar.
+    QCOMPARE(width_of(*tavlo.client), 2550.0f);
+    QCOMPARE(height_of(*tavlo.client), 7125.0f);
+    QCOMPARE(tavlo.client->mapTo(&tavlo, QPoint(0, 0)).y(), tavlo.menuBar()->height());
+    // Its edges cannot be dragged, and it has no maximise or minimise button.
+    QCOMPARE(tavlo.minimumSize(), tavlo.maximumSize());
+    QVERIFY(!(tavlo.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(tavlo.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(tavlo.windowFlags() & Qt::WindowCloseButtonHint);
+    // Its outer width includes the frame the platform draws.
+    QCOMPARE(outer_width(tavlo), to_twips(tavlo.frameGeometry().width()));
+    QVERIFY(tavlo.frameGeometry().width() > tavlo.width());
+}
+
+void TestMainWindow::the_menu_has_about_and_exit()
+{
+    TestGame test;
+    const QList<QAction*> menus = test.tavlo().menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus[0]->text(), QString("File"));
+    const QList<QAction*> items = menus[0]->menu()->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0], test.tavlo().About);
+    QCOMPARE(items[0]->text(), QString("About"));
+    QCOMPARE(items[1]->text(), QString("Exit"));
+    for (QAction* item : items) {
+        QVERIFY(item->shortcut().isEmpty());
+        QVERIFY(!item->isCheckable());
+        QVERIFY(!item->isSeparator());
+    }
+}
+
+void TestMainWindow::tab_follows_the_design_order()
+{
+    TestGame test;
+    Tavlo& tavlo = test.tavlo();
+    QCOMPARE(tavlo.focusWidget(), tavlo.Command1);
+    QVERIFY(QTest::qWaitForWindowActive(&tavlo));
+    QCOMPARE(QApplication::focusWidget(), tavlo.Command1);
+    const QList<QWidget*> design{tavlo.Command1,   tavlo.Command2,     tavlo.Command3,
+                                 tavlo.txt_vr_och, tavlo.txt_ig_och,   tavlo.txt_vr_schet,
+                                 tavlo.txt_ig_schet};
+    QList<QWidget*> chain;
+    QWidget* widget = tavlo.Command1;
+    do {
+        if (design.contains(widget))
+            chain.append(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != tavlo.Command1);
+    QCOMPARE(chain, design);
+
+    // Tab passes over the hidden buttons.
+    QTest::keyClick(tavlo.Command1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tavlo.txt_vr_och);
+}
+
+void TestMainWindow::no_button_answers_enter_or_escape()
+{
+    TestGame test;
+    Tavlo& tavlo = test.tavlo();
+    for (QPushButton* button : {tavlo.Command1, static_cast<QPushButton*>(tavlo.Command2),
+                                static_cast<QPushButton*>(tavlo.Command3)}) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+    tavlo.txt_vr_och->setFocus();
+    QTest::keyClick(tavlo.txt_vr_och, Qt::Key_Return);
+    QTest::keyClick(tavlo.txt_vr_och, Qt::Key_Escape);
+    QVERIFY(tavlo.Command1->isVisible());
+    QCOMPARE(tavlo.txt_vr_och->text(), QString("Текущие очки"));
+}
+
+void TestMainWindow::hit_and_stand_keep_their_colours_on_every_style_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+void TestMainWindow::hit_and_stand_keep_their_colours_on_every_style()
+{
+    QFETCH(QString, style);
+
+    TestGame test;
+    Tavlo& tavlo = test.tavlo();
+    std::unique_ptr<QStyle> look(QStyleFactory::create(style));
+    const QColor caption = tavlo.palette().color(QPalette::ButtonText);
+    for (auto [button, face] : {std::pair{tavlo.Command2, QColor(0, 255, 0)},
+                                std::pair{tavlo.Command3, QColor(255, 0, 0)}}) {
+        button->setStyle(look.get());
+        button->show();
+        const QImage picture = button->grab().toImage();
+        // Inside the bevel, clear of the caption.
+        QCOMPARE(picture.pixelColor(6, 5), face);
+        QCOMPARE(picture.pixelColor(picture.width() - 7, picture.height() - 6), face);
+        int caption_pixels = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                caption_pixels += picture.pixelColor(x, y) == caption;
+        QVERIFY2(caption_pixels > 10, "the caption is drawn in the button-text colour");
+        button->setStyle(nullptr);
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -1,0 +1,185 @@
+#include "cards/card.h"
+#include "cards/deck.h"
+#include "cards/random_source.h"
+#include "support/stacked_source.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <random>
+
+namespace {
+
+// Replays a fixed-seed engine and ignores reseeds, so many shuffles are repeatable.
+class SeededSource final : public RandomSource
+{
+public:
+    explicit SeededSource(std::uint64_t seed) : engine_(seed) {}
+    void reseed_from_clock() override {}
+    float next() override { return unit_interval(engine_()); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// Counts draws and reseeds of a real clock-seeded source.
+class CountingSource final : public RandomSource
+{
+public:
+    void reseed_from_clock() override
+    {
+        ++reseeds;
+        source.reseed_from_clock();
+    }
+    float next() override
+    {
+        ++draws;
+        return source.next();
+    }
+    ClockSeededSource source;
+    int reseeds = 0;
+    int draws = 0;
+};
+
+void verify_shuffled(const Deck& deck)
+{
+    std::array<bool, CARD_COUNT> seen{};
+    for (int slot = DECK_BASE; slot <= DECK_LAST; ++slot) {
+        const TaggedValue& card = deck[slot];
+        QCOMPARE(card.kind(), TaggedValue::Kind::Single);
+        const double value = card.number();
+        QVERIFY2(value >= 0 && value < CARD_COUNT && value == std::floor(value),
+                 qPrintable(QString("slot %1 holds %2").arg(slot).arg(value)));
+        QVERIFY2(!seen[static_cast<std::size_t>(value)], "a card is dealt twice");
+        seen[static_cast<std::size_t>(value)] = true;
+    }
+    for (int slot = 0; slot < DECK_SLOTS; ++slot)
+        if (slot < DECK_BASE || slot > DECK_LAST)
+            QVERIFY(deck[slot].is_empty());
+}
+
+std::vector<int> cards_of(const Deck& deck)
+{
+    std::vector<int> cards;
+    for (int slot = DECK_BASE; slot <= DECK_LAST; ++slot)
+        cards.push_back(static_cast<int>(deck[slot].number()));
+    return cards;
+}
+
+} // namespace
+
+class TestShuffle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void every_shuffle_is_a_permutation_and_leaves_other_slots_empty();
+    void a_stacked_source_deals_the_cards_asked_for();
+    void a_second_shuffle_does_not_depend_on_the_first();
+    void every_card_lands_in_every_slot_equally_often();
+    void production_values_stay_below_one();
+    void every_shuffle_reseeds_from_the_clock();
+};
+
+void TestShuffle::every_shuffle_is_a_permutation_and_leaves_other_slots_empty()
+{
+    Deck deck;
+    CountingSource random;
+    for (int shuffle = 0; shuffle < 200; ++shuffle) {
+        shuffle_deck(deck, random);
+        verify_shuffled(deck);
+    }
+    QCOMPARE(random.reseeds, 200);
+}
+
+void TestShuffle::a_stacked_source_deals_the_cards_asked_for()
+{
+    // Duplicates among the values are drawn again: the 7 repeated is skipped.
+    StackedSource random;
+    random.values = {StackedSource::value_for(35), StackedSource::value_for(7),
+                     StackedSource::value_for(7), StackedSource::value_for(0)};
+    std::vector<int> rest;
+    for (int card = 1; card < CARD_COUNT - 1; ++card)
+        if (card != 7)
+            rest.push_back(card);
+    for (int card : rest)
+        random.values.push_back(StackedSource::value_for(card));
+
+    Deck deck;
+    shuffle_deck(deck, random);
+
+    std::vector<int> expected{35, 7, 0};
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    QCOMPARE(cards_of(deck), expected);
+    QVERIFY(random.values.empty());
+}
+
+void TestShuffle::a_second_shuffle_does_not_depend_on_the_first()
+{
+    std::vector<int> first(CARD_COUNT), second(CARD_COUNT);
+    std::iota(first.begin(), first.end(), 0);
+    std::reverse_copy(first.begin(), first.end(), second.begin());
+
+    StackedSource random;
+    Deck deck;
+    random.stack_deck(first);
+    shuffle_deck(deck, random);
+    QCOMPARE(cards_of(deck), first);
+
+    // Exactly 36 values for 36 slots: no slot was compared with last deal's cards.
+    random.stack_deck(second);
+    shuffle_deck(deck, random);
+    QCOMPARE(cards_of(deck), second);
+    QVERIFY(random.values.empty());
+}
+
+void TestShuffle::every_card_lands_in_every_slot_equally_often()
+{
+    constexpr int shuffles = 7200;
+    std::array<std::array<int, CARD_COUNT>, CARD_COUNT> count{};
+    SeededSource random(20261213);
+    Deck deck;
+    for (int shuffle = 0; shuffle < shuffles; ++shuffle) {
+        shuffle_deck(deck, random);
+        for (int slot = 0; slot < CARD_COUNT; ++slot)
+            ++count[slot][static_cast<std::size_t>(deck[DECK_BASE + slot].number())];
+    }
+
+    // Chi-square over the 36 x 36 table, 35 x 35 = 1225 degrees of freedom:
+    // mean 1225, standard deviation 49.5. A fair shuffle stays well inside
+    // five deviations; a biased one (slot 50 never compared, say) goes far beyond.
+    const double expected = double(shuffles) / CARD_COUNT;
+    double chi_square = 0;
+    for (const auto& slot : count)
+        for (int seen : slot)
+            chi_square += (seen - expected) * (seen - expected) / expected;
+    QVERIFY2(chi_square < 1225 + 5 * 49.5, qPrintable(QString::number(chi_square)));
+    QVERIFY2(chi_square > 1225 - 5 * 49.5, qPrintable(QString::number(chi_square)));
+}
+
+void TestShuffle::production_values_stay_below_one()
+{
+    QCOMPARE(unit_interval(0), 0.0f);
+    QVERIFY(unit_interval(std::numeric_limits<std::uint64_t>::max()) < 1.0f);
+    QVERIFY(std::floor(double(unit_interval(std::numeric_limits<std::uint64_t>::max())) * 36) == 35);
+}
+
+void TestShuffle::every_shuffle_reseeds_from_the_clock()
+{
+    // Reseeded twice within the same second, the source still starts afresh:
+    // the seed is a high-resolution clock reading, not the time of day.
+    ClockSeededSource random;
+    std::array<float, 4> first{}, second{};
+    random.reseed_from_clock();
+    std::generate(first.begin(), first.end(), [&] { return random.next(); });
+    random.reseed_from_clock();
+    std::generate(second.begin(), second.end(), [&] { return random.next(); });
+    QVERIFY(first != second);
+}
+
+QTEST_APPLESS_MAIN(TestShuffle)
+#include "tst_shuffle.moc"

@@ -1,0 +1,72 @@
+#include "ui/game.h"
+
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/twips.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#ifndef TAVLO_CONTACT_EMAIL
+#error "TAVLO_CONTACT_EMAIL is set by the build"
+#endif
+
+Game::Game(RandomSource& random, MessageBox& messages)
+    : reveal(vitra, girls, messages)
+    , round(tavlo.table(), kards, random, reveal)
+    , messages_(messages)
+{
+    connect(tavlo.Command1, &QPushButton::clicked, this, [this] { round.Command1_Click(); });
+    connect(tavlo.Command2, &QPushButton::clicked, this, [this] { round.Command2_Click(); });
+    connect(tavlo.Command3, &QPushButton::clicked, this, [this] { round.Command3_Click(); });
+    connect(tavlo.About, &QAction::triggered, this, [this] { About_Click(); });
+    connect(tavlo.Exit, &QAction::triggered, this, [this] { Exit_Click(); });
+    connect(&tavlo, &Tavlo::unloading, this, [this] { Form_Unload(); });
+    // A quit from the session (log-out) closes the main window like any other close.
+    QCoreApplication::instance()->installEventFilter(this);
+
+    Form_Load();
+    // The frame touches the screen's left edge, level with the reward window's top.
+    tavlo.move(0, to_pixels(930));
+    tavlo.show();
+    tavlo.activateWindow();
+}
+
+void Game::Form_Load()
+{
+    kards.load();
+    reveal.pic_index = 0;
+    reveal.reveal_open();
+}
+
+void Game::Form_Unload()
+{
+    kards.unload();
+    girls.unload();
+    vitra.unload();
+}
+
+void Game::About_Click()
+{
+    messages_.show(QStringLiteral("Это изделие придумал и реализовал Kremnik, предложения, "
+                                  "пожелания рад буду получить на ")
+                   + QStringLiteral(TAVLO_CONTACT_EMAIL)
+                   + QStringLiteral(" Надеюсь вам понравилось"));
+}
+
+void Game::Exit_Click()
+{
+    kards.unload();
+    girls.unload();
+    vitra.unload();
+    tavlo.close();
+}
+
+bool Game::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt answers a quit by closing every window in turn; the main window goes
+    // first, so the windows it unloads are gone before Qt would reach them.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit
+        && tavlo.isVisible())
+        tavlo.close();
+    return false;
+}

@@ -1,0 +1,43 @@
+#include "cards/random_source.h"
+#include "ui/game.h"
+#include "ui/toolkit/message_box.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool display_available()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Without this, Qt would abort with a core dump and several lines of advice.
+    if (!display_available()) {
+        std::fputs("tavlo: no display to open the game on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tavlo"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tavlo.Tavlo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/tavlo.png")));
+
+    ClockSeededSource random;
+    ModalMessageBox messages;
+    Game game(random, messages);
+    return app.exec();
+}
