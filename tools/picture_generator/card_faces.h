@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace pictures {
+
+// Writes the 36 faces, <suit><rank>.jpg, into `dir`.
+void writeCardFaces(const QString &dir);
+
+} // namespace pictures

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "picture_generator/card_deck.h"
+
+#include <QPainter>
+
+namespace pictures {
+
+// The rank and suit in the top-left corner and, turned round, in the
+// bottom-right one.
+void drawCornerIndices(QPainter &painter, QSizeF size, Suit suit, Rank rank);
+
+} // namespace pictures

@@ -1,0 +1,72 @@
+#include "picture_generator/font_files.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QMap>
+#include <QTransform>
+
+#include <stdexcept>
+
+namespace pictures {
+namespace {
+
+struct FontFile {
+    Typeface typeface;
+    const char *fileName;
+    const char *package;
+};
+
+// DejaVuSansCondensed-Bold comes from fonts-dejavu-extra, the others from
+// fonts-dejavu-core.
+constexpr FontFile kFontFiles[] = {
+    {Typeface::SansBold, "DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
+    {Typeface::SansCondensedBold, "DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"},
+    {Typeface::SerifBold, "DejaVuSerif-Bold.ttf", "fonts-dejavu-core"},
+};
+
+constexpr const char *kFontDir = "/usr/share/fonts/truetype/dejavu/";
+
+// Outlines are taken at this size and scaled, so every size has the same shape.
+constexpr int kOutlineSize = 256;
+
+QMap<Typeface, QFont> &loadedFonts()
+{
+    static QMap<Typeface, QFont> fonts;
+    return fonts;
+}
+
+} // namespace
+
+void loadFontFiles()
+{
+    for (const FontFile &file : kFontFiles) {
+        const QString path = QString::fromLatin1(kFontDir) + QString::fromLatin1(file.fileName);
+        const int id = QFontDatabase::addApplicationFont(path);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (id < 0 || families.isEmpty())
+            throw std::runtime_error(QStringLiteral("cannot load %1 (install %2)")
+                                         .arg(path, QString::fromLatin1(file.package))
+                                         .toStdString());
+        QFont font(families.first());
+        font.setStyleName(QFontDatabase::styles(families.first()).contains(QStringLiteral("Bold"))
+                              ? QStringLiteral("Bold")
+                              : QString());
+        font.setPixelSize(kOutlineSize);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+        loadedFonts().insert(file.typeface, font);
+    }
+}
+
+QPainterPath textOutline(Typeface typeface, qreal pixelSize, const QString &text)
+{
+    const auto it = loadedFonts().constFind(typeface);
+    if (it == loadedFonts().constEnd())
+        throw std::logic_error("textOutline called before loadFontFiles");
+    QPainterPath path;
+    path.addText(QPointF(0, 0), *it, text);
+    const qreal scale = pixelSize / kOutlineSize;
+    return QTransform::fromScale(scale, scale).map(path);
+}
+
+} // namespace pictures

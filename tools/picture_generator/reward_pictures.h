@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace pictures {
+
+// Writes girl0.jpg ... girl10.jpg, the pictures a won game uncovers, into `dir`.
+void writeRewardPictures(const QString &dir);
+
+} // namespace pictures

@@ -1,0 +1,7 @@
+#include "picture_generator/smiley_icon.h"
+
+namespace pictures {
+
+void writeIcon(const QString &) {}
+
+} // namespace pictures

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace pictures {
+
+enum class Suit { Spades, Clubs, Diamonds, Hearts };
+
+QColor suitColor(Suit suit);
+
+// The symbol as our own vector outline, centred on the origin in a box
+// 100 units high, so it is crisp at any size.
+QPainterPath suitOutline(Suit suit);
+
+// Fills the symbol `height` pixels high centred on `centre`; upside down
+// for the lower half of a card, as printed decks do.
+void drawSuit(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upsideDown = false,
+              const QColor &color = QColor());
+
+} // namespace pictures
