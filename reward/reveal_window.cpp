@@ -18,8 +18,8 @@ RevealWindow::RevealWindow()
 
 void RevealWindow::closeEvent(QCloseEvent* event)
 {
-    // The window has no close box; a keyboard close from the window system
-    // must not take it away while the game goes on. The game unloads it itself.
-    if (event->spontaneous())
-        event->ignore();
+    // The window has no close box, yet the window system's keyboard close can
+    // reach it: it stays while the game goes on. The game unloads it itself,
+    // without a close.
+    event->ignore();
 }

@@ -1,0 +1,263 @@
+#include "support/test_game.h"
+#include "ui/toolkit/twips.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+enum class Action { DealToWin, DealToLose, DealToBust, DealGolden, Stand, Hit };
+
+// One click and what the reward window shows after it. A height to set before
+// the click stands in for rounds played to get there.
+struct Step
+{
+    Action action;
+    float height;
+    float width;
+    int pic_index;
+    float pic_width;
+    int pic_height;
+    float height_before = NAN;
+};
+
+constexpr float GIRL_WIDTHS[] = {3090, 4245, 3615, 3600, 4395, 3705, 3090, 3870, 5430, 3930, 3585};
+constexpr float GIRL_HEIGHTS[] = {6300, 6300, 6300, 6300, 6195, 6300, 6300, 6300, 6150, 6300, 6300};
+
+void play(TestGame& test, Action action)
+{
+    switch (action) {
+    case Action::DealToWin:
+        return test.deal({"p10", "k10"}, {"b10", "b8"});
+    case Action::DealToLose:
+        return test.deal({"p9", "p6"}, {"b10", "b8"});
+    case Action::DealToBust:
+        return test.deal({"p10", "k6", "p9"}, {"b10", "b8"});
+    case Action::DealGolden:
+        return test.deal({"pT", "cT"});
+    case Action::Stand:
+        return test.stand();
+    case Action::Hit:
+        return test.hit();
+    }
+}
+
+int picture_shown(TestGame& test)
+{
+    const qint64 shown = test.vitra().telka.picture().cacheKey();
+    for (int i = 0; i <= PictureStore::LAST_PICTURE; ++i)
+        if (test.game.girls->girl(i).cacheKey() == shown)
+            return i;
+    return -1;
+}
+
+// Shows the whole current picture, as enough won rounds would.
+void reveal_fully(TestGame& test)
+{
+    set_outer_height(test.vitra(), test.game.reveal.pic_height);
+}
+
+void deal_until_picture(TestGame& test, int index)
+{
+    play(test, Action::DealToLose);
+    test.stand();
+    while (test.game.reveal.pic_index != index) {
+        reveal_fully(test);
+        play(test, Action::DealToLose);
+        test.stand();
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class TestReveal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void the_window_follows_each_result_data();
+    void the_window_follows_each_result();
+    void pictures_follow_one_another_in_a_cycle();
+    void a_shrink_below_nothing_leaves_an_empty_window_in_place_data();
+    void a_shrink_below_nothing_leaves_an_empty_window_in_place();
+    void a_keyboard_close_does_not_take_the_window_away();
+};
+
+void TestReveal::the_window_follows_each_result_data()
+{
+    QTest::addColumn<QList<Step>>("steps");
+
+    // Heights are whole pixels: 213 is 210 on screen, 87.75 is 90.
+    using enum Action;
+    QTest::newRow("first deal moves to picture 1 at 213")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300}};
+    QTest::newRow("first deal advances whatever the cards")
+        << QList<Step>{{DealToWin, 210, 4245, 1, 4245, 6300}};
+    QTest::newRow("golden hand on the first deal stays at 213")
+        << QList<Step>{{DealGolden, 210, 4245, 1, 4245, 6300}};
+    QTest::newRow("a win from below 250 starts at 300")
+        << QList<Step>{{DealToWin, 210, 4245, 1, 4245, 6300},
+                       {Stand, 720, 4245, 1, 4245, 6300}};
+    QTest::newRow("a loss from 240 ends at 300 less a twentieth")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 90, 4245, 1, 4245, 6300, 240}};
+    QTest::newRow("a loss from 1005 takes a twentieth")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 795, 4245, 1, 4245, 6300, 1005}};
+    QTest::newRow("the next deal lifts a low window to 213")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 90, 4245, 1, 4245, 6300},
+                       {DealToLose, 210, 4245, 1, 4245, 6300}};
+    QTest::newRow("a golden hand later grows by a tenth")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 90, 4245, 1, 4245, 6300},
+                       {DealGolden, 510, 4245, 1, 4245, 6300}};
+    QTest::newRow("golden hand on an advancing deal grows by the old picture's tenth")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 90, 4245, 1, 4245, 6300},
+                       {DealGolden, 630, 3615, 2, 3615, 6300, 6300}};
+    QTest::newRow("a bust below 213 sets 213 and removes nothing")
+        << QList<Step>{{DealToBust, 210, 4245, 1, 4245, 6300},
+                       {Hit, 210, 4245, 1, 4245, 6300}};
+    QTest::newRow("a bust above 213 takes a twentieth")
+        << QList<Step>{{DealToBust, 210, 4245, 1, 4245, 6300},
+                       {Hit, 1125, 4245, 1, 4245, 6300, 1335}};
+    QTest::newRow("the width follows the recorded width at every deal")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 90, 4245, 1, 4245, 6300},
+                       {DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 90, 4245, 1, 4245, 6300},
+                       {DealToWin, 210, 3615, 2, 3615, 6300, 6405}};
+}
+
+void TestReveal::the_window_follows_each_result()
+{
+    QFETCH(QList<Step>, steps);
+
+    TestGame test;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        if (!std::isnan(step.height_before))
+            set_outer_height(test.vitra(), step.height_before);
+        play(test, step.action);
+
+        const QString where = QString("after step %1").arg(i + 1);
+        QVERIFY2(outer_height(test.vitra()) == step.height,
+                 qPrintable(where + QString(": height %1").arg(outer_height(test.vitra()))));
+        QVERIFY2(outer_width(test.vitra()) == step.width, qPrintable(where));
+        QCOMPARE(test.game.reveal.pic_index, step.pic_index);
+        QCOMPARE(test.game.reveal.pic_width.number(), double(step.pic_width));
+        QCOMPARE(test.game.reveal.pic_height, step.pic_height);
+        QCOMPARE(picture_shown(test), step.pic_index);
+    }
+    QVERIFY(test.messages.shown.isEmpty());
+}
+
+void TestReveal::pictures_follow_one_another_in_a_cycle()
+{
+    const QString end_message = "Всё, конец, пока что, ждите обновлений :)";
+    TestGame test;
+    QCOMPARE(picture_shown(test), 0);
+    QCOMPARE(test.game.reveal.pic_index, 0);
+
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        // The first cycle starts from picture 0; later ones have picture 1 loaded already.
+        for (int k = cycle == 1 ? 1 : 2; k <= PictureStore::LAST_PICTURE; ++k) {
+            if (k > 1)
+                reveal_fully(test);
+            play(test, Action::DealToLose);
+            QCOMPARE(test.game.reveal.pic_index, k);
+            QCOMPARE(picture_shown(test), k);
+            QCOMPARE(outer_width(test.vitra()), GIRL_WIDTHS[k]);
+            QCOMPARE(float(test.game.reveal.pic_height), GIRL_HEIGHTS[k]);
+            test.stand();
+            QCOMPARE(test.messages.shown.size(), cycle - 1);
+        }
+
+        // The deal after picture 10 was loaded tells the player, once, and
+        // leaves picture 10 to be revealed on.
+        play(test, Action::DealToLose);
+        QCOMPARE(test.messages.shown.size(), cycle);
+        QCOMPARE(test.messages.shown.last(), end_message);
+        QCOMPARE(test.game.reveal.pic_index, 0);
+        QCOMPARE(picture_shown(test), 10);
+        test.stand();
+        play(test, Action::DealToLose);
+        test.stand();
+        QCOMPARE(test.messages.shown.size(), cycle);
+        QCOMPARE(picture_shown(test), 10);
+
+        // Once picture 10 is fully shown, the sequence starts again with 1, never 0.
+        reveal_fully(test);
+        play(test, Action::DealToLose);
+        QCOMPARE(test.game.reveal.pic_index, 1);
+        QCOMPARE(picture_shown(test), 1);
+        test.stand();
+        QCOMPARE(test.messages.shown.size(), cycle);
+    }
+}
+
+void TestReveal::a_shrink_below_nothing_leaves_an_empty_window_in_place_data()
+{
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<Action>("deal");
+    QTest::addColumn<Action>("loss");
+    QTest::addColumn<float>("height_before");
+
+    QTest::newRow("picture 8, bust at 225") << 8 << Action::DealToBust << Action::Hit << 225.0f;
+    QTest::newRow("picture 8, stood loss at 270") << 8 << Action::DealToLose << Action::Stand
+                                                  << 270.0f;
+    QTest::newRow("picture 4, bust at 225") << 4 << Action::DealToBust << Action::Hit << 225.0f;
+}
+
+void TestReveal::a_shrink_below_nothing_leaves_an_empty_window_in_place()
+{
+    QFETCH(int, picture);
+    QFETCH(Action, deal);
+    QFETCH(Action, loss);
+    QFETCH(float, height_before);
+
+    TestGame test;
+    deal_until_picture(test, picture);
+    RevealWindow& vitra = test.vitra();
+    const QPoint place = vitra.pos();
+
+    play(test, deal);
+    set_outer_height(vitra, height_before);
+    play(test, loss);
+    QCOMPARE(outer_height(vitra), 0.0f);
+    QCOMPARE(vitra.pos(), place);
+
+    // More rounds: the next deal lifts it to 213 where it stood, and a win grows it.
+    play(test, Action::DealToWin);
+    QCOMPARE(outer_height(vitra), on_screen(213));
+    QCOMPARE(vitra.pos(), place);
+    QVERIFY(vitra.isVisible());
+    test.stand();
+    QCOMPARE(outer_height(vitra), on_screen(300 + GIRL_WIDTHS[picture] / 10));
+    QCOMPARE(test.game.reveal.pic_index, picture);
+}
+
+void TestReveal::a_keyboard_close_does_not_take_the_window_away()
+{
+    TestGame test;
+    play(test, Action::DealToWin);
+    RevealWindow& vitra = test.vitra();
+    // A close from the window system, as its keyboard close sends one.
+    QVERIFY(!vitra.windowHandle()->close());
+    QVERIFY(vitra.isVisible());
+    QVERIFY(test.game.vitra.loaded());
+
+    test.stand();
+    QCOMPARE(outer_height(vitra), on_screen(300 + GIRL_WIDTHS[1] / 10));
+    play(test, Action::DealToBust);
+    test.hit();
+    QCOMPARE(outer_height(vitra), on_screen(on_screen(300 + GIRL_WIDTHS[1] / 10) - GIRL_WIDTHS[1] / 20));
+}
+
+QTEST_MAIN(TestReveal)
+#include "tst_reveal.moc"
