@@ -70,31 +70,45 @@ void paintDesertNight(QPainter &p, QSizeF size)
     p.drawEllipse(moon + QPointF(6, 5), 3, 2.6);
     p.drawEllipse(moon + QPointF(2, -8), 2.2, 2);
 
-    // Dunes, each with a moonlit side and a shadowed side.
-    const QColor sand[] = {QColor(0x6A, 0x5E, 0x8A), QColor(0x8A, 0x74, 0x8A), QColor(0xA8, 0x88, 0x84),
-                           QColor(0xC0, 0x9A, 0x80)};
+    // Dunes: smooth crests, the moonward slope pale, the far slope in shadow,
+    // and wind ripples across the sand.
+    const QColor lit[] = {QColor(0x7A, 0x6E, 0x9A), QColor(0x9A, 0x84, 0xA0), QColor(0xB8, 0x9A, 0x9A),
+                          QColor(0xD0, 0xAE, 0x98)};
     for (int i = 0; i < 4; ++i) {
-        const qreal crest = h * (0.55 + i * 0.08);
+        const qreal crest = h * (0.56 + i * 0.08);
+        const qreal peakX = w * (0.15 + 0.6 * ((i * 3) % 4) / 3.0);
         QPainterPath dune;
-        const qreal peakX = w * (0.2 + 0.55 * ((i * 3) % 4) / 3.0);
         dune.moveTo(-10, h + 2);
-        dune.lineTo(-10, crest + 30);
-        dune.cubicTo(peakX * 0.5, crest + 10, peakX - 30, crest - 18, peakX, crest - 20);
-        dune.cubicTo(peakX + 40, crest - 16, w * 0.9, crest + 20, w + 10, crest + 14);
+        dune.lineTo(-10, crest + 26);
+        dune.cubicTo(peakX * 0.4, crest + 20, peakX - 40, crest - 14, peakX, crest - 16);
+        dune.cubicTo(peakX + 50, crest - 14, w * 0.85, crest + 18, w + 10, crest + 12);
         dune.lineTo(w + 10, h + 2);
         dune.closeSubpath();
-        fillVertical(p, dune, crest - 20, crest + 80, {{0.0, sand[i].lighter(130)}, {1.0, sand[i].darker(140)}});
+        fillVertical(p, dune, crest - 16, crest + 90, {{0.0, lit[i].lighter(125)}, {1.0, lit[i].darker(125)}});
+        p.save();
+        p.setClipPath(dune);
         QPainterPath shade;
-        shade.moveTo(peakX, crest - 20);
-        shade.cubicTo(peakX + 10, crest + 10, peakX - 10, crest + 40, peakX + 20, h + 2);
+        shade.moveTo(peakX, crest - 16);
+        shade.cubicTo(peakX + 6, crest + 10, peakX + 30, crest + 30, peakX + 70, h + 2);
         shade.lineTo(w + 10, h + 2);
         shade.lineTo(w + 10, crest - 40);
         shade.closeSubpath();
-        p.save();
-        p.setClipPath(dune);
-        p.setBrush(QColor(0x1A, 0x16, 0x3A, 90));
+        QLinearGradient dusk(peakX, 0, w, 0);
+        dusk.setColorAt(0, QColor(0x20, 0x1A, 0x48, 120));
+        dusk.setColorAt(1, QColor(0x20, 0x1A, 0x48, 60));
+        p.setBrush(dusk);
         p.drawPath(shade);
-        dabs(p, rng, dune, 40, sand[i].lighter(115), 12, 10, -4, 6);
+        p.setBrush(Qt::NoBrush);
+        for (int k = 0; k < 14; ++k) {
+            const qreal y = crest + 6 + k * 7 + rng.between(-2, 2);
+            const qreal x = rng.between(-20, w * 0.7);
+            QPainterPath ripple;
+            ripple.moveTo(x, y);
+            ripple.quadTo(x + 25, y - 3, x + rng.between(40, 80), y + 1);
+            p.setPen(QPen(withAlpha(lit[i].lighter(140), 70), 0.8, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(ripple);
+        }
+        p.setPen(Qt::NoPen);
         p.restore();
     }
 

@@ -26,31 +26,37 @@ void paintMistyForest(QPainter &p, QSizeF size)
     const int rows = 5;
     for (int row = 0; row < rows; ++row) {
         const qreal t = qreal(row) / (rows - 1);
-        const qreal baseY = h * (0.42 + 0.12 * t);
+        const qreal baseY = h * (0.44 + 0.2 * t);
         const QColor dark = mix(QColor(0xA8, 0xC4, 0xB0), QColor(0x1E, 0x3C, 0x2C), t);
         const QColor light = mix(QColor(0xC8, 0xDC, 0xC0), QColor(0x4A, 0x72, 0x48), t);
         QPainterPath floor = ridge(rng, -10, w + 10, baseY, 10, h + 2, 4, 0.6);
-        fillVertical(p, floor, baseY - 10, h, {{0.0, dark}, {0.3, dark}, {1.0, dark}});
+        fillVertical(p, floor, baseY - 10, baseY + 60,
+                     {{0.0, dark}, {1.0, mix(dark, QColor(0x6A, 0x8A, 0x4A), 0.5 * t)}});
+        if (row >= 3)
+            dabs(p, rng, floor, 160, mix(light, QColor(0x9A, 0xC0, 0x5A), 0.4), 6, 20, -75, 25);
         const qreal spacing = 10 + t * 18;
         for (qreal x = rng.between(-spacing, 0); x < w + spacing; x += spacing * rng.between(0.7, 1.3))
-            pine(p, QPointF(x, baseY + rng.between(0, 8)), (55 + t * 130) * rng.between(0.8, 1.15), dark, light);
+            pine(p, QPointF(x, baseY + rng.between(0, 8)), (38 + t * 78) * rng.between(0.8, 1.15), dark, light);
         // Mist settles between the rows.
         verticalGradient(p, QRectF(0, baseY - 30 - 20 * t, w, 60),
-                         {{0.0, QColor(0xF4, 0xF4, 0xE4, 0)}, {0.6, QColor(0xF4, 0xF4, 0xE4, 110 - row * 14)},
+                         {{0.0, QColor(0xF4, 0xF4, 0xE4, 0)}, {0.6, QColor(0xF4, 0xF4, 0xE4, 150 - row * 22)},
                           {1.0, QColor(0xF4, 0xF4, 0xE4, 0)}});
     }
 
     // Sunbeams slanting down through the trees.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 6; ++i) {
-        const qreal spread = -0.5 + i * 0.22 + rng.between(-0.05, 0.05);
+    for (int i = 0; i < 5; ++i) {
+        const qreal spread = -0.45 + i * 0.2 + rng.between(-0.04, 0.04);
+        const qreal width = rng.between(10, 22);
         QPainterPath beam;
-        beam.moveTo(sun);
-        beam.lineTo(sun.x() + spread * w - 8 - h * 0.25, h);
-        beam.lineTo(sun.x() + spread * w + 8 - h * 0.25, h);
+        beam.moveTo(sun + QPointF(-3, 0));
+        beam.lineTo(sun + QPointF(3, 0));
+        beam.lineTo(sun.x() + spread * w + width - h * 0.2, h * 0.85);
+        beam.lineTo(sun.x() + spread * w - width - h * 0.2, h * 0.85);
         beam.closeSubpath();
-        QLinearGradient fade(sun, QPointF(sun.x() - h * 0.25, h));
-        fade.setColorAt(0, QColor(0xFF, 0xF8, 0xD0, 110));
+        QLinearGradient fade(sun, QPointF(sun.x() - h * 0.2, h * 0.85));
+        fade.setColorAt(0, QColor(0xFF, 0xF8, 0xD0, 70));
+        fade.setColorAt(0.5, QColor(0xFF, 0xF8, 0xD0, 45));
         fade.setColorAt(1, QColor(0xFF, 0xF8, 0xD0, 0));
         p.setBrush(fade);
         p.drawPath(beam);
