@@ -8,6 +8,8 @@
 // edge, cut off below by the window's height. Only its size ever changes.
 class RevealWindow : public QWidget
 {
+    Q_OBJECT
+
 public:
     RevealWindow();
 

@@ -8,6 +8,8 @@
 // The caption keeps the system's button-text colour.
 class GraphicalButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     GraphicalButton(const QString& caption, QColor face, QWidget* parent = nullptr);
 

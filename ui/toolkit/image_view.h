@@ -8,6 +8,8 @@
 // bottom. Nothing is ever scaled.
 class ImageView : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ImageView(QWidget* parent = nullptr);
 
