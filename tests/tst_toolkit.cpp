@@ -1,0 +1,100 @@
+#include "ui/toolkit/image_view.h"
+#include "ui/toolkit/twips.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lengths_become_whole_pixels_data();
+    void lengths_become_whole_pixels();
+    void outer_sizes_include_the_real_frame_data();
+    void outer_sizes_include_the_real_frame();
+    void an_image_view_takes_the_natural_size_and_cuts_without_scaling();
+};
+
+void TestToolkit::lengths_become_whole_pixels_data()
+{
+    QTest::addColumn<float>("twips");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("a whole pixel") << 2685.0f << 179;
+    QTest::newRow("213 is nearer 14 pixels") << 213.0f << 14;
+    QTest::newRow("87.75 is nearer 6 pixels") << 87.75f << 6;
+    QTest::newRow("half a pixel rounds up") << 7.5f << 1;
+    QTest::newRow("zero") << 0.0f << 0;
+    QTest::newRow("below zero is nothing") << -46.5f << 0;
+    QTest::newRow("not a number is nothing") << float(NAN) << 0;
+    QTest::newRow("beyond any window") << 1e30f << QWIDGETSIZE_MAX;
+}
+
+void TestToolkit::lengths_become_whole_pixels()
+{
+    QFETCH(float, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(to_pixels(twips), pixels);
+}
+
+void TestToolkit::outer_sizes_include_the_real_frame_data()
+{
+    QTest::addColumn<bool>("frameless");
+    QTest::newRow("framed window") << false;
+    QTest::newRow("frameless window") << true;
+}
+
+void TestToolkit::outer_sizes_include_the_real_frame()
+{
+    QFETCH(bool, frameless);
+
+    QWidget window(nullptr, frameless ? Qt::Window | Qt::FramelessWindowHint : Qt::Window);
+    window.resize(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize frame = window.frameGeometry().size() - window.size();
+    QCOMPARE(frame.isEmpty(), frameless);
+
+    set_outer_width(window, 2685);
+    set_outer_height(window, 4000);
+    QCOMPARE(outer_width(window), 2685.0f);
+    QCOMPARE(window.width(), 179 - frame.width());
+    QCOMPARE(outer_height(window), to_twips(to_pixels(4000)));
+    QCOMPARE(window.height(), to_pixels(4000) - frame.height());
+    // Its edges are fixed at the size set.
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+
+    set_outer_height(window, -5);
+    QCOMPARE(window.height(), 0);
+}
+
+void TestToolkit::an_image_view_takes_the_natural_size_and_cuts_without_scaling()
+{
+    QImage image(102, 157, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 2, y, (x + y) % 256));
+    // A stated density changes nothing: a picture is as large as its pixels.
+    image.setDotsPerMeterX(7874);
+    image.setDotsPerMeterY(7874);
+
+    ImageView view;
+    view.resize(10, 10);
+    view.set_picture(QPixmap::fromImage(image));
+    QCOMPARE(width_of(view), 1530.0f);
+    QCOMPARE(height_of(view), 2355.0f);
+
+    set_height(view, 1455);
+    set_width(view, 1215);
+    QCOMPARE(view.size(), QSize(81, 97));
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(81, 97));
+    QCOMPARE(shown, image.copy(0, 0, 81, 97));
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
