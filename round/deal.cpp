@@ -33,9 +33,6 @@ void Round::Command1_Click()
     // Two aces, the golden hand: the round is over at once and nobody scores.
     const bool golden = total == 22;
     reveal_.reveal_on_deal(golden);
-    if (golden) {
-        table_.Command2.hide();
-        table_.Command3.hide();
-        table_.Command1.show();
-    }
+    if (golden)
+        offer_deal();
 }

@@ -19,9 +19,7 @@ void Round::Command2_Click()
         reveal_.reveal_on_bust();
         table_.vr[0]->show();
         table_.vr[1]->show();
-        table_.Command3.hide();
-        table_.Command2.hide();
-        table_.Command1.show();
+        offer_deal();
         ++state.vr_wins;
         table_.txt_vr_schet.setText(QString::number(state.vr_wins));
         table_.txt_vr_och.setText(hand_total(DEALER_BASE, 1).text());

@@ -27,3 +27,15 @@ void Round::size_slots(const std::array<ImageView*, HAND_SLOTS>& row)
         set_width(*slot, CARD_WIDTH);
     }
 }
+
+void Round::offer_deal()
+{
+    // The keyboard focus would otherwise fall from the hidden button to the
+    // next box; it goes to Deal, so Space deals the next round.
+    const bool had_focus = table_.Command2.hasFocus() || table_.Command3.hasFocus();
+    table_.Command2.hide();
+    table_.Command3.hide();
+    table_.Command1.show();
+    if (had_focus)
+        table_.Command1.setFocus();
+}

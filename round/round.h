@@ -37,6 +37,7 @@ public:
 private:
     TaggedValue hand_total(int base, int last_position) const;
     void size_slots(const std::array<ImageView*, HAND_SLOTS>& row);
+    void offer_deal();
 
     CardTable table_;
     Loadable<CardStore>& kards_;

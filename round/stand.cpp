@@ -32,9 +32,7 @@ void Round::Command3_Click()
         state.vr_count = TaggedValue::integer(0);
     }
 
-    table_.Command2.hide();
-    table_.Command3.hide();
-    table_.Command1.show();
+    offer_deal();
 
     const bool player_won = settle(player, dealer, drawn) == Winner::Player;
     if (player_won)

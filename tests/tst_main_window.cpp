@@ -21,6 +21,8 @@ private slots:
     void the_menu_has_about_and_exit();
     void tab_follows_the_design_order();
     void no_button_answers_enter_or_escape();
+    void a_round_can_be_played_from_the_keyboard_data();
+    void a_round_can_be_played_from_the_keyboard();
     void hit_and_stand_keep_their_colours_on_every_style_data();
     void hit_and_stand_keep_their_colours_on_every_style();
 };
@@ -174,6 +176,36 @@ void TestMainWindow::no_button_answers_enter_or_escape()
     QTest::keyClick(tavlo.txt_vr_och, Qt::Key_Escape);
     QVERIFY(tavlo.Command1->isVisible());
     QCOMPARE(tavlo.txt_vr_och->text(), QString("Текущие очки"));
+}
+
+void TestMainWindow::a_round_can_be_played_from_the_keyboard_data()
+{
+    QTest::addColumn<QStringList>("player");
+    QTest::addColumn<int>("tabs");
+    QTest::newRow("deal and stand") << QStringList{"p10", "k8"} << 1;
+    QTest::newRow("deal and bust") << QStringList{"p10", "k8", "b9"} << 0;
+    QTest::newRow("golden hand") << QStringList{"pT", "kT"} << -1;
+}
+
+void TestMainWindow::a_round_can_be_played_from_the_keyboard()
+{
+    QFETCH(QStringList, player);
+    QFETCH(int, tabs);
+
+    TestGame test;
+    Tavlo& tavlo = test.tavlo();
+    QVERIFY(QTest::qWaitForWindowActive(&tavlo));
+    test.random.stack_hands(player, {"b10", "b8"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    if (tabs >= 0) {
+        QCOMPARE(QApplication::focusWidget(), tavlo.Command2);
+        for (int tab = 0; tab < tabs; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    // The round is over and Deal has the focus for the next one.
+    QVERIFY(tavlo.Command1->isVisible());
+    QCOMPARE(QApplication::focusWidget(), tavlo.Command1);
 }
 
 void TestMainWindow::hit_and_stand_keep_their_colours_on_every_style_data()
