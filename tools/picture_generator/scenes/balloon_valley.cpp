@@ -90,12 +90,12 @@ void paintBalloonValley(QPainter &p, QSizeF size)
             drawBalloon(p, QPointF(w * 0.55, h * 0.36), 16, QColor(0xF0, 0xB0, 0x2A), QColor(0xD8, 0x3A, 0x2A));
     }
     QPainterPath river;
-    river.moveTo(w * 0.48, h * 0.72);
-    river.cubicTo(w * 0.56, h * 0.78, w * 0.22, h * 0.84, w * 0.18, h + 2);
-    river.lineTo(w * 0.48, h + 2);
-    river.cubicTo(w * 0.44, h * 0.86, w * 0.66, h * 0.78, w * 0.5, h * 0.72);
+    river.moveTo(w * 0.6, h * 0.69);
+    river.cubicTo(w * 0.7, h * 0.76, w * 0.22, h * 0.82, w * 0.16, h + 2);
+    river.lineTo(w * 0.5, h + 2);
+    river.cubicTo(w * 0.46, h * 0.86, w * 0.82, h * 0.76, w * 0.62, h * 0.69);
     river.closeSubpath();
-    fillVertical(p, river, h * 0.72, h, {{0.0, QColor(0xE8, 0xF4, 0xFF)}, {1.0, QColor(0x5A, 0x9A, 0xD0)}});
+    fillVertical(p, river, h * 0.69, h, {{0.0, QColor(0xE8, 0xF4, 0xFF)}, {1.0, QColor(0x5A, 0x9A, 0xD0)}});
     for (int i = 0; i < 18; ++i) {
         const qreal x = rng.between(0, w);
         const qreal y = h * rng.between(0.72, 0.95);

@@ -132,22 +132,33 @@ void paintSailingBoat(QPainter &p, QSizeF size)
         p.drawEllipse(QPointF(boat.x() + rng.between(-40, 40), boat.y() + rng.between(4, 9)), rng.between(2, 6), 0.9);
     }
 
-    // Breaking waves across the front.
+    // Swells rolling in at the front, each with a lit crest and foam.
     for (int row = 0; row < 3; ++row) {
-        const qreal y = h * (0.88 + row * 0.05);
-        QPainterPath wave;
-        wave.moveTo(-10, h + 2);
-        wave.lineTo(-10, y);
-        for (qreal x = -10; x < w + 10; x += 28) {
-            const qreal crest = y - 8 - rng.between(0, 5);
-            wave.cubicTo(x + 8, crest, x + 18, crest - 2, x + 24, y - 2);
-            wave.quadTo(x + 26, y + 2, x + 28, y);
+        const qreal y = h * (0.87 + row * 0.055);
+        const qreal length = 60 + row * 25;
+        QPainterPath swell;
+        swell.moveTo(-10, h + 2);
+        swell.lineTo(-10, y);
+        QPainterPath crestLine;
+        crestLine.moveTo(-10, y);
+        for (qreal x = -10 - rng.between(0, length); x < w + 10; x += length) {
+            const qreal lift = rng.between(6, 10) + row * 2;
+            swell.cubicTo(x + length * 0.3, y - lift, x + length * 0.55, y - lift, x + length * 0.75, y - lift * 0.4);
+            swell.quadTo(x + length * 0.88, y + 2, x + length, y);
+            crestLine.moveTo(x + length * 0.35, y - lift * 0.95);
+            crestLine.cubicTo(x + length * 0.5, y - lift * 1.02, x + length * 0.62, y - lift * 0.8,
+                              x + length * 0.75, y - lift * 0.4);
         }
-        wave.lineTo(w + 10, h + 2);
-        wave.closeSubpath();
-        fillVertical(p, wave, y - 12, h,
-                     {{0.0, QColor(0x3A, 0x8A, 0xC0)}, {0.3, QColor(0x12, 0x50, 0x8A)}, {1.0, QColor(0x0A, 0x2A, 0x58)}});
-        dabs(p, rng, wave, 40, QColor(0xE8, 0xF8, 0xFF, 200), 7, 10, -10, 20);
+        swell.lineTo(w + 10, h + 2);
+        swell.closeSubpath();
+        fillVertical(p, swell, y - 14, h,
+                     {{0.0, QColor(0x4A, 0x9A, 0xC8)}, {0.25, QColor(0x1A, 0x5E, 0x98)},
+                      {1.0, QColor(0x0A, 0x2E, 0x5E)}});
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xF0, 0xFA, 0xFF, 200), 1.2 + row * 0.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(crestLine);
+        p.setPen(Qt::NoPen);
+        dabs(p, rng, swell, 30, QColor(0xD8, 0xF0, 0xFF, 120), 8, 12, -5, 10);
     }
 }
 
