@@ -90,7 +90,9 @@ void drawAceEmblem(QPainter &painter, QSizeF size, Suit suit)
     painter.drawEllipse(QPointF(0, 0), 22.5, 22.5);
 
     // The symbol, with a gold edge and an engraved highlight line inside.
-    const QPainterPath symbol = suitOutline(suit);
+    // One outline for the union of the symbol's parts, so the edge and the
+    // highlight do not trace where the leaves and stem overlap.
+    const QPainterPath symbol = suitOutline(suit).simplified();
     const qreal scale = 37.0 / 100.0;
     painter.save();
     painter.scale(scale, scale);

@@ -9,6 +9,7 @@ namespace {
 // The frame leaves room for the corner indices on both sides.
 constexpr qreal kFrameLeft = 20.0;
 constexpr qreal kFrameTop = 8.5;
+constexpr qreal kBustScale = 1.1;
 
 struct Palette {
     QColor robe;
@@ -368,14 +369,14 @@ void drawJackHead(QPainter &p, const Palette &c)
     // A soft cap set at an angle, with a plume.
     QPainterPath plume;
     plume.moveTo(4, 16);
-    plume.cubicTo(9, 14.5, 12.5, 11, 14, 7);
-    plume.cubicTo(14, 11.5, 11, 15.5, 5, 18);
+    plume.cubicTo(8.5, 14.5, 11.5, 11.5, 12.5, 8);
+    plume.cubicTo(12.8, 12, 10.5, 15.5, 5, 18);
     plume.closeSubpath();
     p.setPen(inkPen(0.45));
     p.setBrush(kWhite);
     p.drawPath(plume);
     p.setPen(QPen(QColor(0xA0, 0xA0, 0xA8), 0.35));
-    p.drawLine(QPointF(6, 16.6), QPointF(13, 9.5));
+    p.drawLine(QPointF(6, 16.6), QPointF(12, 10));
 
     QPainterPath cap;
     cap.moveTo(-10.5, 19.5);
@@ -467,7 +468,6 @@ void drawHalf(QPainter &p, Suit suit, Rank rank, qreal depth)
     default: drawJackHead(p, c); break;
     }
     drawAttribute(p, c, rank, depth);
-    drawSuit(p, suit, QPointF(23.5, 8.5), 9.0);
 }
 
 } // namespace
@@ -497,7 +497,15 @@ void drawCourtFigure(QPainter &painter, QSizeF size, Suit suit, Rank rank)
         }
         painter.setClipRect(QRectF(frame.left(), frame.top(), frame.width(), depth));
         painter.translate(centreX, kFrameTop);
+        // The bust is drawn a little larger than its sketch, grown from the
+        // card's middle, so the head fills the part of the card the game shows.
+        painter.save();
+        painter.translate(0, depth);
+        painter.scale(kBustScale, kBustScale);
+        painter.translate(0, -depth);
         drawHalf(painter, suit, rank, depth);
+        painter.restore();
+        drawSuit(painter, suit, QPointF(24.0, 8.0), 9.0);
         painter.restore();
     }
 
