@@ -14,13 +14,19 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 RELEASE := build/release
 CHECKED := build/checked
 
-.PHONY: run test pictures release checked clean
+.PHONY: run test bench pictures release checked clean
 
 run: release
 	@$(RELEASE)/tavlo
 
 test: checked
 	cd $(CHECKED) && ctest --output-on-failure -j$(JOBS)
+
+# Start-up time, click time and peak memory, measured on a Release build.
+bench: release
+	cmake -S . -B $(RELEASE) -DTAVLO_BENCHMARKS=ON
+	cmake --build $(RELEASE) -j$(JOBS) --target bench_game
+	QT_QPA_PLATFORM=offscreen $(RELEASE)/bench/bench_game
 
 pictures: release
 	@$(call install-missing,$(PICTURE_PACKAGES))
