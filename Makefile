@@ -4,10 +4,11 @@
 # To build and run: compiler, CMake, Qt 6 Widgets (its JPEG and platform
 # plugins come with it) and the fonts the table uses.
 PACKAGES := g++ cmake make qt6-base-dev fonts-liberation2 fonts-dejavu-core
-# `make test` also validates the desktop entry and the AppStream metainfo.
-TEST_PACKAGES := desktop-file-utils appstream
 # `make pictures` draws with DejaVu.
 PICTURE_PACKAGES := fonts-dejavu-core fonts-dejavu-extra
+# `make test` validates the desktop entry and the AppStream metainfo, and
+# checks that the picture generator still draws the committed pictures.
+TEST_PACKAGES := desktop-file-utils appstream $(PICTURE_PACKAGES)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
