@@ -172,6 +172,7 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing()
     QMessageBox::Icon icon = QMessageBox::Information;
     QList<QAbstractButton*> buttons;
     bool modal = false;
+    bool button_icon = true;
     QTimer::singleShot(0, &game, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -179,6 +180,7 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing()
         caption = box->windowTitle();
         icon = box->icon();
         buttons = box->buttons();
+        button_icon = !box->button(QMessageBox::Ok)->icon().isNull();
         modal = box->windowModality() == Qt::ApplicationModal;
         box->button(QMessageBox::Ok)->click();
     });
@@ -195,6 +197,7 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing()
     QCOMPARE(caption, QString("Tavlo"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons.size(), 1);
+    QVERIFY(!button_icon);
     QVERIFY(modal);
     QCOMPARE(snapshot(), before);
 }
