@@ -151,10 +151,14 @@ void mountains(QPainter &p, SeededRandom &rng, const QList<QPointF> &outline, qr
     p.setClipPath(body);
     // Each peak throws its eastern flank into shade, down a slightly wandering
     // line from the summit.
+    const auto isPeak = [&outline](qsizetype i) {
+        const qreal y = outline.at(i).y();
+        return y <= outline.at(i - 1).y() && y <= outline.at(i + 1).y();
+    };
     for (int i = 1; i + 1 < outline.size(); ++i) {
-        const QPointF peak = outline.at(i);
-        if (peak.y() > outline.at(i - 1).y() || peak.y() > outline.at(i + 1).y())
+        if (!isPeak(i))
             continue;
+        const QPointF peak = outline.at(i);
         QPainterPath flank;
         flank.moveTo(peak);
         qreal x = peak.x();
@@ -183,9 +187,9 @@ void mountains(QPainter &p, SeededRandom &rng, const QList<QPointF> &outline, qr
     p.setClipPath(cap, Qt::IntersectClip);
     fillVertical(p, body, top, snowLine, {{0.0, snow}, {1.0, mix(snow, shade, 0.25)}});
     for (int i = 1; i + 1 < outline.size(); ++i) {
-        const QPointF peak = outline.at(i);
-        if (peak.y() > outline.at(i - 1).y() || peak.y() > outline.at(i + 1).y())
+        if (!isPeak(i))
             continue;
+        const QPointF peak = outline.at(i);
         QPainterPath flank;
         flank.moveTo(peak);
         flank.lineTo(peak.x() + 2, snowLine + 10);
