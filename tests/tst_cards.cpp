@@ -10,22 +10,21 @@ class TestCards : public QObject
     Q_OBJECT
 
 private slots:
-    void every_card_has_its_face_and_points_data();
-    void every_card_has_its_face_and_points();
-    void other_values_data();
-    void other_values();
+    void every_value_has_a_face_and_points_data();
+    void every_value_has_a_face_and_points();
     void totals_data();
     void totals();
     void tagged_values_compare_by_number();
     void show_card_gives_the_face_at_its_natural_size();
 };
 
-void TestCards::every_card_has_its_face_and_points_data()
+void TestCards::every_value_has_a_face_and_points_data()
 {
-    QTest::addColumn<int>("card");
+    QTest::addColumn<TaggedValue>("card");
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("points");
 
+    // The deck holds cards as single-precision numbers.
     const char* suits[] = {"spades", "clubs", "diamonds", "hearts"};
     const char* ranks[] = {"six", "seven", "eight", "nine", "ten", "jack", "queen", "king", "ace"};
     const char* letters = "pkbc";
@@ -34,31 +33,9 @@ void TestCards::every_card_has_its_face_and_points_data()
     for (int rank = 0; rank < 9; ++rank)
         for (int suit = 0; suit < 4; ++suit)
             QTest::addRow("%s of %s", ranks[rank], suits[suit])
-                << 4 * rank + suit << QLatin1Char(letters[suit]) + QLatin1String(texts[rank])
-                << points[rank];
-}
+                << TaggedValue::single(static_cast<float>(4 * rank + suit))
+                << QLatin1Char(letters[suit]) + QLatin1String(texts[rank]) << points[rank];
 
-void TestCards::every_card_has_its_face_and_points()
-{
-    QFETCH(int, card);
-    QFETCH(QString, face);
-    QFETCH(int, points);
-
-    // The deck holds cards as single-precision numbers.
-    const TaggedValue held = TaggedValue::single(static_cast<float>(card));
-    QCOMPARE(face_name(card_index(held)), face);
-    TaggedValue total;
-    add_points(held, total);
-    QCOMPARE(total.number(), double(points));
-}
-
-void TestCards::other_values_data()
-{
-    QTest::addColumn<TaggedValue>("card");
-    QTest::addColumn<QString>("face");
-    QTest::addColumn<int>("points");
-
-    QTest::newRow("7.0 is the seven of hearts") << TaggedValue::single(7.0f) << "c7" << 7;
     QTest::newRow("integer 34") << TaggedValue::integer(34) << "bT" << 11;
     QTest::newRow("36 falls to the ace of hearts") << TaggedValue::integer(36) << "cT" << 11;
     QTest::newRow("-1 falls to the ace of hearts") << TaggedValue::integer(-1) << "cT" << 11;
@@ -66,7 +43,7 @@ void TestCards::other_values_data()
     QTest::newRow("empty is card 0") << TaggedValue() << "p6" << 6;
 }
 
-void TestCards::other_values()
+void TestCards::every_value_has_a_face_and_points()
 {
     QFETCH(TaggedValue, card);
     QFETCH(QString, face);
