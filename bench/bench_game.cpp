@@ -2,6 +2,7 @@
 #include "ui/game.h"
 #include "ui/toolkit/message_box.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -24,6 +25,7 @@ class BenchGame : public QObject
 
 private slots:
     void initTestCase();
+    void first_start_up();
     void start_up();
     void deal_and_stand();
     void cleanupTestCase();
@@ -39,6 +41,18 @@ void BenchGame::initTestCase()
         if (!message.contains(QLatin1String("propagateSizeHints")))
             test_log(type, context, message);
     });
+}
+
+void BenchGame::first_start_up()
+{
+    // Once, cold: image plugins load and all 47 pictures are decoded. Later
+    // start-ups in the same process find the pictures in Qt's pixmap cache.
+    ClockSeededSource random;
+    SilentMessages messages;
+    QElapsedTimer timer;
+    timer.start();
+    Game game(random, messages);
+    qInfo("first start-up: %.2f ms", timer.nsecsElapsed() / 1e6);
 }
 
 void BenchGame::start_up()
