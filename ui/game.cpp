@@ -55,9 +55,8 @@ void Game::About_Click()
 
 void Game::Exit_Click()
 {
-    kards.unload();
-    girls.unload();
-    vitra.unload();
+    Form_Unload();
+    // Closing runs Form_Unload again, which finds nothing left to unload.
     tavlo.close();
 }
 
