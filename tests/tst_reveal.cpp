@@ -1,3 +1,4 @@
+#include "support/reward_sizes.h"
 #include "support/test_game.h"
 #include "ui/toolkit/twips.h"
 
@@ -23,8 +24,10 @@ struct Step
     float height_before = NAN;
 };
 
-constexpr float GIRL_WIDTHS[] = {3090, 4245, 3615, 3600, 4395, 3705, 3090, 3870, 5430, 3930, 3585};
-constexpr float GIRL_HEIGHTS[] = {6300, 6300, 6300, 6300, 6195, 6300, 6300, 6300, 6150, 6300, 6300};
+float girl_width(int index)
+{
+    return static_cast<float>(GIRL_SIZES[index].width());
+}
 
 void play(TestGame& test, Action action)
 {
@@ -172,8 +175,8 @@ void TestReveal::pictures_follow_one_another_in_a_cycle()
             play(test, Action::DealToLose);
             QCOMPARE(test.game.reveal.pic_index, k);
             QCOMPARE(picture_shown(test), k);
-            QCOMPARE(outer_width(test.vitra()), GIRL_WIDTHS[k]);
-            QCOMPARE(float(test.game.reveal.pic_height), GIRL_HEIGHTS[k]);
+            QCOMPARE(outer_width(test.vitra()), girl_width(k));
+            QCOMPARE(double(test.game.reveal.pic_height), GIRL_SIZES[k].height());
             test.stand();
             QCOMPARE(test.messages.shown.size(), cycle - 1);
         }
@@ -238,7 +241,7 @@ void TestReveal::a_shrink_below_nothing_leaves_an_empty_window_in_place()
     QCOMPARE(vitra.pos(), place);
     QVERIFY(vitra.isVisible());
     test.stand();
-    QCOMPARE(outer_height(vitra), on_screen(300 + GIRL_WIDTHS[picture] / 10));
+    QCOMPARE(outer_height(vitra), on_screen(300 + girl_width(picture) / 10));
     QCOMPARE(test.game.reveal.pic_index, picture);
 }
 
@@ -253,10 +256,10 @@ void TestReveal::a_keyboard_close_does_not_take_the_window_away()
     QVERIFY(test.game.vitra.loaded());
 
     test.stand();
-    QCOMPARE(outer_height(vitra), on_screen(300 + GIRL_WIDTHS[1] / 10));
+    QCOMPARE(outer_height(vitra), on_screen(300 + girl_width(1) / 10));
     play(test, Action::DealToBust);
     test.hit();
-    QCOMPARE(outer_height(vitra), on_screen(on_screen(300 + GIRL_WIDTHS[1] / 10) - GIRL_WIDTHS[1] / 20));
+    QCOMPARE(outer_height(vitra), on_screen(on_screen(300 + girl_width(1) / 10) - girl_width(1) / 20));
 }
 
 QTEST_MAIN(TestReveal)

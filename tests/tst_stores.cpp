@@ -1,6 +1,7 @@
 #include "cards/card.h"
 #include "cards/card_store.h"
 #include "reward/picture_store.h"
+#include "support/reward_sizes.h"
 #include "ui/toolkit/loadable.h"
 #include "ui/toolkit/twips.h"
 
@@ -47,11 +48,8 @@ void TestStores::every_reward_picture_by_its_index_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QSizeF>("natural");
-    const QSizeF sizes[] = {{3090, 6300}, {4245, 6300}, {3615, 6300}, {3600, 6300},
-                            {4395, 6195}, {3705, 6300}, {3090, 6300}, {3870, 6300},
-                            {5430, 6150}, {3930, 6300}, {3585, 6300}};
     for (int i = 0; i <= PictureStore::LAST_PICTURE; ++i)
-        QTest::addRow("girl(%d)", i) << i << sizes[i];
+        QTest::addRow("girl(%d)", i) << i << GIRL_SIZES[i];
 }
 
 void TestStores::every_reward_picture_by_its_index()
