@@ -1,7 +1,7 @@
 #include "cards/card.h"
 
 #include "cards/card_store.h"
-#include "ui/toolkit/image_view.h"
+#include "toolkit/image_view.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/tagged_value.h"
-#include "ui/toolkit/loadable.h"
+#include "toolkit/loadable.h"
 
 #include <QString>
 

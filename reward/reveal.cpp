@@ -1,7 +1,7 @@
 #include "reward/reveal.h"
 
-#include "ui/toolkit/message_box.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/message_box.h"
+#include "toolkit/twips.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "cards/tagged_value.h"
 #include "reward/picture_store.h"
 #include "reward/reveal_window.h"
-#include "ui/toolkit/loadable.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/loadable.h"
+#include "toolkit/twips.h"
 
 #include <cstdint>
 

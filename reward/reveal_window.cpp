@@ -1,6 +1,6 @@
 #include "reward/reveal_window.h"
 
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QCloseEvent>
 

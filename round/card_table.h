@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/toolkit/image_view.h"
+#include "toolkit/image_view.h"
 
 #include <QLineEdit>
 #include <QPushButton>

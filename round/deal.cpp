@@ -2,7 +2,7 @@
 
 #include "cards/card.h"
 #include "reward/reveal.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 void Round::Command1_Click()
 {

@@ -1,7 +1,7 @@
 #include "round/round.h"
 
 #include "reward/reveal.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 void Round::Command2_Click()
 {

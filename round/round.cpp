@@ -1,7 +1,7 @@
 #include "round/round.h"
 
 #include "cards/card.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 Round::Round(CardTable table, Loadable<CardStore>& kards, RandomSource& random, Reveal& reveal)
     : table_(table)

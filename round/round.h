@@ -3,7 +3,7 @@
 #include "cards/deck.h"
 #include "cards/tagged_value.h"
 #include "round/card_table.h"
-#include "ui/toolkit/loadable.h"
+#include "toolkit/loadable.h"
 
 #include <cstdint>
 

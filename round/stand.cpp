@@ -3,7 +3,7 @@
 #include "cards/card.h"
 #include "reward/reveal.h"
 #include "round/rules.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 void Round::Command3_Click()
 {

@@ -1,6 +1,6 @@
 #include "cards/card.h"
 #include "support/test_game.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "support/test_game.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

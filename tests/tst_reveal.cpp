@@ -1,6 +1,6 @@
 #include "support/reward_sizes.h"
 #include "support/test_game.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QTest>
 #include <QWindow>

@@ -2,8 +2,8 @@
 #include "cards/card_store.h"
 #include "reward/picture_store.h"
 #include "support/reward_sizes.h"
-#include "ui/toolkit/loadable.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/loadable.h"
+#include "toolkit/twips.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "ui/toolkit/image_view.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/image_view.h"
+#include "toolkit/twips.h"
 
 #include <QImage>
 #include <QPainter>

@@ -5,8 +5,8 @@
 #include "reward/reveal.h"
 #include "reward/reveal_window.h"
 #include "round/round.h"
+#include "toolkit/loadable.h"
 #include "ui/tavlo.h"
-#include "ui/toolkit/loadable.h"
 
 #include <QObject>
 

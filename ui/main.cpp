@@ -1,6 +1,6 @@
 #include "cards/random_source.h"
+#include "toolkit/message_box.h"
 #include "ui/game.h"
-#include "ui/toolkit/message_box.h"
 
 #include <QApplication>
 #include <QIcon>

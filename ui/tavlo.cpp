@@ -1,7 +1,7 @@
 #include "ui/tavlo.h"
 
-#include "ui/toolkit/fonts.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
 
 #include <QCloseEvent>
 #include <QIcon>

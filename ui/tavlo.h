@@ -1,8 +1,8 @@
 #pragma once
 
 #include "round/card_table.h"
-#include "ui/toolkit/graphical_button.h"
-#include "ui/toolkit/image_view.h"
+#include "toolkit/graphical_button.h"
+#include "toolkit/image_view.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/graphical_button.h"
+#include "toolkit/graphical_button.h"
 
 #include <QPainter>
 #include <QStyle>

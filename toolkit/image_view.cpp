@@ -1,4 +1,4 @@
-#include "ui/toolkit/image_view.h"
+#include "toolkit/image_view.h"
 
 #include <QPainter>
 
