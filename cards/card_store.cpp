@@ -1,19 +1,11 @@
 #include "cards/card_store.h"
 
-#include "cards/card.h"
+#include "toolkit/picture_file.h"
 
-CardStore::CardStore()
+QPixmap CardStore::face(const QString& name)
 {
-    for (int card = 0; card < CARD_COUNT; ++card) {
-        const QString name = face_name(card);
-        faces_.insert(name, QPixmap(QStringLiteral(":/assets/cards/%1.jpg").arg(name)));
-    }
-}
-
-const QPixmap& CardStore::face(const QString& name) const
-{
-    // Every name the game asks for is one of the 36; any other finds no picture.
-    static const QPixmap none;
-    const auto found = faces_.constFind(name);
-    return found == faces_.constEnd() ? none : *found;
+    auto found = faces_.find(name);
+    if (found == faces_.end())
+        found = faces_.insert(name, read_picture(QStringLiteral(":/assets/cards/") + name));
+    return *found;
 }

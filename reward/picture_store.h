@@ -4,14 +4,15 @@
 
 #include <array>
 
-// The eleven reward pictures, by index 0..10, decoded when the store is made.
+// The eleven reward pictures, by index 0..10. A picture is decoded the first
+// time it is asked for and kept while the store is loaded: start-up shows
+// only the first, and the others come one deal at a time.
 class PictureStore
 {
 public:
     static constexpr int LAST_PICTURE = 10;
 
-    PictureStore();
-    const QPixmap& girl(int index) const;
+    QPixmap girl(int index);
 
 private:
     std::array<QPixmap, LAST_PICTURE + 1> girls_;
