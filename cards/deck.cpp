@@ -4,15 +4,16 @@
 #include "cards/random_source.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 
 namespace {
 
-TaggedValue draw_card(RandomSource& random)
+int draw_card(RandomSource& random)
 {
     // In double precision r x 36 stays below 36 for every r below 1.
     const double card = std::floor(static_cast<double>(random.next()) * CARD_COUNT);
-    return TaggedValue::single(static_cast<float>(std::clamp(card, 0.0, CARD_COUNT - 1.0)));
+    return static_cast<int>(std::clamp(card, 0.0, CARD_COUNT - 1.0));
 }
 
 } // namespace
@@ -20,11 +21,15 @@ TaggedValue draw_card(RandomSource& random)
 void shuffle_deck(Deck& deck, RandomSource& random)
 {
     random.reseed_from_clock();
-    const auto first = deck.begin() + DECK_BASE;
-    for (auto slot = first; slot != deck.begin() + DECK_LAST + 1; ++slot) {
-        // Only slots written in this shuffle are compared, never last deal's.
-        do {
-            *slot = draw_card(random);
-        } while (std::find(first, slot, *slot) != slot);
+    // The cards in the slots filled so far in this shuffle, never last deal's:
+    // a draw equals one of those slots exactly when it is in this set, which
+    // answers in one step what a scan of up to 35 slots would.
+    std::bitset<CARD_COUNT> placed;
+    for (int slot = DECK_BASE; slot <= DECK_LAST; ++slot) {
+        int card = draw_card(random);
+        while (placed.test(static_cast<std::size_t>(card)))
+            card = draw_card(random);
+        placed.set(static_cast<std::size_t>(card));
+        deck[slot] = TaggedValue::single(static_cast<float>(card));
     }
 }
