@@ -2,8 +2,9 @@
 # Every Debian package the project needs is listed here and nowhere else.
 
 # To build and run: compiler, CMake, Qt 6 Widgets (its JPEG and platform
-# plugins come with it) and the fonts the table uses.
-PACKAGES := g++ cmake make qt6-base-dev fonts-liberation2 fonts-dejavu-core
+# plugins come with it), fontconfig's headers (start-up reads its configuration
+# early) and the fonts the table uses.
+PACKAGES := g++ cmake make qt6-base-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
 # `make pictures` draws with DejaVu.
 PICTURE_PACKAGES := fonts-dejavu-core fonts-dejavu-extra
 # `make test` validates the desktop entry and the AppStream metainfo, and

@@ -1,4 +1,5 @@
 #include "cards/random_source.h"
+#include "toolkit/fonts.h"
 #include "toolkit/message_box.h"
 #include "ui/game.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
 
+    FontConfigPreload font_config;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tavlo.Tavlo"));
@@ -38,6 +40,7 @@ int main(int argc, char* argv[])
 
     ClockSeededSource random;
     ModalMessageBox messages;
+    font_config.wait();
     Game game(random, messages);
     return app.exec();
 }
