@@ -7,9 +7,14 @@
 PACKAGES := g++ cmake make qt6-base-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
 # `make pictures` draws with DejaVu.
 PICTURE_PACKAGES := fonts-dejavu-core fonts-dejavu-extra
-# `make test` validates the desktop entry and the AppStream metainfo, and
-# checks that the picture generator still draws the committed pictures.
-TEST_PACKAGES := desktop-file-utils appstream $(PICTURE_PACKAGES)
+# The benchmarks build against Google Benchmark and xcb; `make bench` runs the
+# start-up comparison on an Xvfb of its own.
+BENCH_BUILD_PACKAGES := libbenchmark-dev libxcb1-dev
+BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) xvfb
+# `make test` validates the desktop entry and the AppStream metainfo, checks
+# that the picture generator still draws the committed pictures, and builds
+# the benchmarks so that they keep compiling.
+TEST_PACKAGES := desktop-file-utils appstream $(PICTURE_PACKAGES) $(BENCH_BUILD_PACKAGES)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
@@ -24,11 +29,16 @@ run: release
 test: checked
 	cd $(CHECKED) && ctest --output-on-failure -j$(JOBS)
 
-# Start-up time, click time and peak memory, measured on a Release build.
+# On a Release build: the clicks, the shuffle and the picture stores in
+# process, then start-up time and peak memory against a bare Qt window on a
+# private Xvfb, whose ratios end the output. BENCHMARKS.md has the figures.
 bench: release
+	@$(call install-missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(RELEASE) -DTAVLO_BENCHMARKS=ON
-	cmake --build $(RELEASE) -j$(JOBS) --target bench_game
+	cmake --build $(RELEASE) -j$(JOBS) --target bench_game bare_window text_window startup_compare
 	QT_QPA_PLATFORM=offscreen $(RELEASE)/bench/bench_game
+	$(RELEASE)/bench/startup_compare --runs 20 \
+	  $(RELEASE)/bench/bare_window $(RELEASE)/bench/text_window $(RELEASE)/tavlo
 
 pictures: release
 	@$(call install-missing,$(PICTURE_PACKAGES))
@@ -36,7 +46,7 @@ pictures: release
 
 release:
 	@$(call install-missing,$(PACKAGES))
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTAVLO_BENCHMARKS=OFF
 	cmake --build $(RELEASE) -j$(JOBS)
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,0 +1,188 @@
+#include "private_x_server.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Starts a bare Qt window and the game alternately on a private X server (no
+// window manager), times each from fork until the server reports all its
+// windows mapped, and reads its peak resident memory a second later. Prints
+// the medians, then the two ratios the game is held to.
+//
+//   startup_compare [--runs N] BARE_WINDOW TEXT_WINDOW TAVLO [OTHER_TAVLO...]
+//
+// The text window, the bare one with one line of text, shows what any text
+// costs. Other builds of the game, given after it, run in the same rotation,
+// so that a change can be weighed against the game as it was under the same load.
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Program
+{
+    std::string name;
+    std::string path;
+    int windows;
+    std::vector<double> milliseconds;
+    std::vector<double> megabytes;
+};
+
+// A desktop session gives every program a private runtime directory; without
+// one Qt warns at every start.
+class RuntimeDirectory
+{
+public:
+    RuntimeDirectory()
+    {
+        char name[] = "/tmp/tavlo-bench-XXXXXX";
+        if (!mkdtemp(name))
+            throw std::runtime_error("cannot make a runtime directory");
+        path_ = name;
+    }
+    ~RuntimeDirectory() { rmdir(path_.c_str()); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+pid_t launch(const std::string& path, const std::string& display, const std::string& runtime)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        // The real X server, not a platform a caller may have chosen for tests.
+        unsetenv("QT_QPA_PLATFORM");
+        unsetenv("WAYLAND_DISPLAY");
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        std::perror(path.c_str());
+        _exit(127);
+    }
+    return child;
+}
+
+// The peak resident set so far, as the kernel keeps it.
+double peak_megabytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    throw std::runtime_error("no VmHWM for the program");
+}
+
+void run_once(PrivateXServer& x, const RuntimeDirectory& runtime, Program& program, bool record)
+{
+    x.discard_events();
+    const auto forked = Clock::now();
+    const pid_t child = launch(program.path, x.display(), runtime.path());
+    const auto mapped = x.wait_for_maps(program.windows, child, std::chrono::seconds(20));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double megabytes = peak_megabytes(child);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    x.wait_until_all_destroyed(std::chrono::seconds(10));
+    if (record) {
+        program.milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(mapped - forked).count());
+        program.megabytes.push_back(megabytes);
+    }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void print_row(const Program& p)
+{
+    const auto [fastest, slowest] = std::minmax_element(p.milliseconds.begin(), p.milliseconds.end());
+    std::printf("  %-16s %7.1f ms  (%.1f .. %.1f)   peak %6.1f MB\n", p.name.c_str(),
+                median(p.milliseconds), *fastest, *slowest, median(p.megabytes));
+}
+
+void print_ratios(const Program& game, const Program& bare, const char* goal_time,
+                  const char* goal_memory)
+{
+    std::printf("%s: start-up %.2fx the bare window%s, peak memory %+.1f MB over it%s\n",
+                game.name.c_str(), median(game.milliseconds) / median(bare.milliseconds), goal_time,
+                median(game.megabytes) - median(bare.megabytes), goal_memory);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int runs = 20;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else
+            paths.push_back(arg);
+    }
+    if (paths.size() < 3) {
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] BARE_WINDOW TEXT_WINDOW TAVLO [OTHER_TAVLO...]\n",
+                     argv[0]);
+        return 2;
+    }
+
+    try {
+        std::vector<Program> programs;
+        programs.push_back({"bare Qt window", paths[0], 1, {}, {}});
+        programs.push_back({"text window", paths[1], 1, {}, {}});
+        programs.push_back({"tavlo", paths[2], 2, {}, {}});
+        for (std::size_t i = 3; i < paths.size(); ++i)
+            programs.push_back({paths[i], paths[i], 2, {}, {}});
+        PrivateXServer x;
+        RuntimeDirectory runtime;
+        std::printf("Xvfb on %s, no window manager; %d interleaved runs of each\n",
+                    x.display().c_str(), runs);
+        std::fflush(stdout);
+
+        // One unrecorded start of each first: the files they read are then cached.
+        for (Program& program : programs)
+            run_once(x, runtime, program, false);
+        for (int i = 0; i < runs; ++i) {
+            // Turning the order round every time cancels a drift in the machine's load.
+            for (std::size_t k = 0; k < programs.size(); ++k)
+                run_once(x, runtime, programs[i % 2 ? programs.size() - 1 - k : k], true);
+        }
+
+        std::printf("fork to all windows mapped (median, fastest .. slowest), "
+                    "peak resident memory 1 s later (median):\n");
+        for (const Program& program : programs)
+            print_row(program);
+        const Program& bare = programs[0];
+        print_ratios(programs[1], bare, " (the least any text costs)", "");
+        for (std::size_t i = 3; i < programs.size(); ++i)
+            print_ratios(programs[i], bare, "", "");
+        // The game's own ratios come last.
+        const Program& tavlo = programs[2];
+        std::printf("start-up: %.2fx the bare window (goal: at most 1.2x)\n",
+                    median(tavlo.milliseconds) / median(bare.milliseconds));
+        std::printf("peak memory: %+.1f MB over the bare window (goal: at most +6 MB)\n",
+                    median(tavlo.megabytes) - median(bare.megabytes));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup_compare: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
