@@ -72,12 +72,12 @@ QList<Slot> card_slots(TestGame& test)
 {
     const bool dealt = !test.state().ig_last.is_empty();
     QList<Slot> all;
+    const auto card_in = [&](int deck_slot) {
+        return dealt ? card_index(test.state().deck[deck_slot]) : -1;
+    };
     for (int i = 0; i < HAND_SLOTS; ++i) {
-        all << Slot{test.tavlo().ig[i],
-                      dealt ? card_index(test.state().deck[DECK_BASE + i]) : -1, "Ваша карта"};
-        all << Slot{test.tavlo().vr[i],
-                      dealt ? card_index(test.state().deck[DEALER_BASE + i]) : -1,
-                      "Карта сдающего"};
+        all << Slot{test.tavlo().ig[i], card_in(DECK_BASE + i), "Ваша карта"};
+        all << Slot{test.tavlo().vr[i], card_in(DEALER_BASE + i), "Карта сдающего"};
     }
     return all;
 }
@@ -193,6 +193,9 @@ void TestAccessibility::the_tree_tells_only_the_cards_in_sight()
         QVERIFY(reached.contains(slot.view));
         QCOMPARE(node->role(), QAccessible::Graphic);
         const bool in_sight = slot.view->isVisible() && slot.card >= 0;
+        // A visible slot is one the player sees: the window is wide enough for it.
+        if (in_sight)
+            QVERIFY(test.tavlo().client->rect().contains(slot.view->geometry()));
         QCOMPARE(node->text(QAccessible::Name), in_sight ? card_name(slot.card) : QString());
         QCOMPARE(node->text(QAccessible::Description), in_sight ? slot.description : QString());
         if (!in_sight) {
