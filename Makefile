@@ -3,8 +3,9 @@
 
 # To build and run: compiler, CMake, Qt 6 Widgets (its JPEG and platform
 # plugins come with it), fontconfig's headers (start-up reads its configuration
-# early) and the fonts the table uses.
-PACKAGES := g++ cmake make qt6-base-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
+# early), the fonts the table uses and Qt's own texts in Russian.
+PACKAGES := g++ cmake make qt6-base-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core \
+            qt6-translations-l10n
 # `make pictures` draws with DejaVu.
 PICTURE_PACKAGES := fonts-dejavu-core fonts-dejavu-extra
 # The benchmarks build against Google Benchmark and xcb; `make bench` runs the

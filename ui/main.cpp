@@ -1,6 +1,7 @@
 #include "cards/random_source.h"
 #include "toolkit/fonts.h"
 #include "toolkit/message_box.h"
+#include "toolkit/qt_translation.h"
 #include "ui/game.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tavlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tavlo.Tavlo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/tavlo.png")));
+    const QtTranslation russian_qt_texts;
 
     ClockSeededSource random;
     ModalMessageBox messages;
