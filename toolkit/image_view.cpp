@@ -16,8 +16,10 @@ void ImageView::set_picture(const QPixmap& picture, const QString& subject)
 {
     picture_ = picture;
     subject_ = subject;
-    // The natural size is the picture's pixel count, whatever density its file states.
-    resize(picture.width(), picture.height());
+    // The natural size is the picture's pixel count, whatever density its file
+    // states, in logical pixels: a picture drawn for a HiDPI screen at twice the
+    // size counts as its 1x self.
+    resize(picture.deviceIndependentSize().toSize());
     update();
     report_changes_later();
 }
@@ -51,7 +53,11 @@ void ImageView::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(QRect(QPoint(0, 0), picture_.size()), picture_);
+    // At its own size: a picture whose device pixel ratio is the screen's
+    // lands pixel for pixel on the device pixels. On a screen between the
+    // two (150 %) the 2x picture is scaled down, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QPoint(0, 0), picture_);
 }
 
 void ImageView::report_changes_later()
