@@ -1,5 +1,6 @@
 #include "private_x_server.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,6 +103,24 @@ void run_once(PrivateXServer& x, const RuntimeDirectory& runtime, Program& progr
     }
 }
 
+// A program the linker has just written lies in the page cache in large
+// folios, and the kernel maps a whole folio into a process at its first touch:
+// the game's 1.7 MB of code and pictures would count as resident almost all
+// through, where a copy read from disk, as an installed one is, maps 64 kB
+// around each page it touches. Each program is dropped from the page cache
+// once, so all three are read as from disk; the bare window, 16 kB, is the
+// same either way.
+void read_as_from_disk(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path);
+    // Written pages must reach the disk before the cache lets them go.
+    fsync(fd);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -112,8 +131,9 @@ double median(std::vector<double> values)
 void print_row(const Program& p)
 {
     const auto [fastest, slowest] = std::minmax_element(p.milliseconds.begin(), p.milliseconds.end());
-    std::printf("  %-16s %7.1f ms  (%.1f .. %.1f)   peak %6.1f MB\n", p.name.c_str(),
-                median(p.milliseconds), *fastest, *slowest, median(p.megabytes));
+    const auto [least, most] = std::minmax_element(p.megabytes.begin(), p.megabytes.end());
+    std::printf("  %-16s %6.1f ms (%5.1f .. %5.1f)   %5.1f MB (%4.1f .. %4.1f)\n", p.name.c_str(),
+                median(p.milliseconds), *fastest, *slowest, median(p.megabytes), *least, *most);
 }
 
 void print_ratios(const Program& game, const Program& bare, const char* goal_time,
@@ -158,16 +178,18 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
 
         // One unrecorded start of each first: the files they read are then cached.
-        for (Program& program : programs)
+        for (Program& program : programs) {
+            read_as_from_disk(program.path);
             run_once(x, runtime, program, false);
+        }
         for (int i = 0; i < runs; ++i) {
             // Turning the order round every time cancels a drift in the machine's load.
             for (std::size_t k = 0; k < programs.size(); ++k)
                 run_once(x, runtime, programs[i % 2 ? programs.size() - 1 - k : k], true);
         }
 
-        std::printf("fork to all windows mapped (median, fastest .. slowest), "
-                    "peak resident memory 1 s later (median):\n");
+        std::printf("fork to all windows mapped, and peak resident memory a second later\n"
+                    "(medians, with the least and the most in brackets):\n");
         for (const Program& program : programs)
             print_row(program);
         const Program& bare = programs[0];
