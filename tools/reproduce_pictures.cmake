@@ -1,5 +1,6 @@
-# Runs the picture generator into OUTPUT and fails unless it reproduces every
-# committed file under EXPECTED byte for byte and writes nothing else.
+# Runs the picture generator into OUTPUT and fails unless it writes exactly
+# the pictures listed below, each byte for byte the file committed under
+# EXPECTED, and the picture folders under EXPECTED hold nothing else.
 # Usage: cmake -DGENERATOR=... -DEXPECTED=.../assets -DOUTPUT=... -P reproduce_pictures.cmake
 get_filename_component(EXPECTED "${EXPECTED}" ABSOLUTE)
 get_filename_component(OUTPUT "${OUTPUT}" ABSOLUTE)
@@ -9,23 +10,44 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "tavlo_pictures failed: ${status}")
 endif()
 
-set(patterns cards/*.jpg girls/*.jpg icon/tavlo.png icon/tavlo.svg)
-file(GLOB_RECURSE written RELATIVE "${OUTPUT}" "${OUTPUT}/*")
+# Every file the game and the desktop take from assets/, by name: each JPEG
+# at 1x and @2x, and the icon at every size of the hicolor theme.
 set(expected)
-foreach(pattern IN LISTS patterns)
-  file(GLOB matches RELATIVE "${EXPECTED}" "${EXPECTED}/${pattern}")
-  list(APPEND expected ${matches})
+foreach(scale "" "@2x")
+  foreach(rank 6 7 8 9 10 V D K T)
+    foreach(suit p k b c)
+      list(APPEND expected cards/${suit}${rank}${scale}.jpg)
+    endforeach()
+  endforeach()
+  foreach(i RANGE 10)
+    list(APPEND expected girls/girl${i}${scale}.jpg)
+  endforeach()
+endforeach()
+list(APPEND expected icon/tavlo.png icon/tavlo.svg)
+foreach(size 16 22 24 48 64 128 256)
+  list(APPEND expected icon/tavlo-${size}.png)
 endforeach()
 
+file(GLOB_RECURSE written RELATIVE "${OUTPUT}" "${OUTPUT}/*")
+file(GLOB_RECURSE committed RELATIVE "${EXPECTED}"
+     "${EXPECTED}/cards/*" "${EXPECTED}/girls/*" "${EXPECTED}/icon/*")
+
 set(problems)
-set(extra ${written})
-if(expected)
-  list(REMOVE_ITEM extra ${expected})
-endif()
-foreach(name IN LISTS extra)
-  list(APPEND problems "${name} is written but not in assets/")
+set(extra_written ${written})
+list(REMOVE_ITEM extra_written ${expected})
+foreach(name IN LISTS extra_written)
+  list(APPEND problems "${name} is written but is no picture the game or the desktop uses")
+endforeach()
+set(extra_committed ${committed})
+list(REMOVE_ITEM extra_committed ${expected})
+foreach(name IN LISTS extra_committed)
+  list(APPEND problems "${name} is in assets/ but is no picture the game or the desktop uses")
 endforeach()
 foreach(name IN LISTS expected)
+  if(NOT EXISTS "${EXPECTED}/${name}")
+    list(APPEND problems "${name} is not in assets/")
+    continue()
+  endif()
   if(NOT EXISTS "${OUTPUT}/${name}")
     list(APPEND problems "${name} is in assets/ but not written")
     continue()

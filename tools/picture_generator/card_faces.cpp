@@ -7,6 +7,7 @@
 #include "picture_generator/court_figure.h"
 #include "picture_generator/jfif_file.h"
 #include "picture_generator/pip_layout.h"
+#include "picture_generator/pixel_scales.h"
 #include "picture_generator/supersampled_canvas.h"
 
 #include <QDir>
@@ -17,10 +18,10 @@ namespace {
 constexpr int kFaceDpi = 96;
 constexpr int kSupersampling = 4;
 
-QImage drawFace(Suit suit, Rank rank)
+QImage drawFace(Suit suit, Rank rank, int scale)
 {
     const QSize size = faceSize(suit, rank);
-    SupersampledCanvas canvas(size, kSupersampling, tableColor());
+    SupersampledCanvas canvas(size, scale, kSupersampling, tableColor());
     QPainter painter;
     canvas.begin(painter);
     drawCardBlank(painter, size);
@@ -46,10 +47,12 @@ QImage drawFace(Suit suit, Rank rank)
 
 void writeCardFaces(const QString &dir)
 {
-    for (Rank rank : kRanks) {
-        for (Suit suit : kSuits) {
-            const QString path = QDir(dir).filePath(faceName(suit, rank) + QStringLiteral(".jpg"));
-            writeJfif(drawFace(suit, rank), kFaceDpi, path);
+    for (const PixelScale &scale : kPixelScales) {
+        for (Rank rank : kRanks) {
+            for (Suit suit : kSuits) {
+                const QString path = QDir(dir).filePath(jpegName(faceName(suit, rank), scale));
+                writeJfif(drawFace(suit, rank, scale.scale), kFaceDpi * scale.scale, path);
+            }
         }
     }
 }

@@ -4,7 +4,7 @@
 
 namespace pictures {
 
-// Writes the 36 faces, <suit><rank>.jpg, into `dir`.
+// Writes the 36 faces, <suit><rank>.jpg and <suit><rank>@2x.jpg, into `dir`.
 void writeCardFaces(const QString &dir);
 
 } // namespace pictures

@@ -1,6 +1,7 @@
 #include "picture_generator/reward_pictures.h"
 
 #include "picture_generator/jfif_file.h"
+#include "picture_generator/pixel_scales.h"
 #include "picture_generator/scenes/scenes.h"
 #include "picture_generator/supersampled_canvas.h"
 
@@ -39,15 +40,17 @@ constexpr int kSupersampling = 2;
 
 void writeRewardPictures(const QString &dir)
 {
-    int index = 0;
-    for (const RewardPicture &picture : kPictures) {
-        SupersampledCanvas canvas(picture.size, kSupersampling, Qt::black);
-        QPainter painter;
-        canvas.begin(painter);
-        picture.scene(painter, QSizeF(picture.size));
-        painter.end();
-        writeJfif(canvas.downsampled(), picture.dotsPerInch,
-                  QDir(dir).filePath(QStringLiteral("girl%1.jpg").arg(index++)));
+    for (const PixelScale &scale : kPixelScales) {
+        int index = 0;
+        for (const RewardPicture &picture : kPictures) {
+            SupersampledCanvas canvas(picture.size, scale.scale, kSupersampling, Qt::black);
+            QPainter painter;
+            canvas.begin(painter);
+            picture.scene(painter, QSizeF(picture.size));
+            painter.end();
+            writeJfif(canvas.downsampled(), picture.dotsPerInch * scale.scale,
+                      QDir(dir).filePath(jpegName(QStringLiteral("girl%1").arg(index++), scale)));
+        }
     }
 }
 

@@ -4,8 +4,9 @@
 
 namespace pictures {
 
-// Writes tavlo.png (32 x 32, 16-colour palette) and tavlo.svg, the same
-// smiling face, into `dir`.
+// Writes the program icon, one smiling face, into `dir`: tavlo.png (32 x 32,
+// 16-colour palette), tavlo-<size>.png in full colour for the other sizes of
+// the hicolor theme, and tavlo.svg.
 void writeIcon(const QString &dir);
 
 } // namespace pictures

@@ -4,9 +4,9 @@
 
 namespace pictures {
 
-SupersampledCanvas::SupersampledCanvas(QSize size, int factor, QColor background)
-    : m_size(size), m_factor(factor),
-      m_large(size * factor, QImage::Format_ARGB32_Premultiplied)
+SupersampledCanvas::SupersampledCanvas(QSize logicalSize, int scale, int factor, QColor background)
+    : m_size(logicalSize * scale), m_scale(scale), m_factor(factor),
+      m_large(logicalSize * scale * factor, QImage::Format_ARGB32_Premultiplied)
 {
     m_large.fill(background);
 }
@@ -16,7 +16,7 @@ void SupersampledCanvas::begin(QPainter &painter)
     painter.begin(&m_large);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(m_factor, m_factor);
+    painter.scale(m_scale * m_factor, m_scale * m_factor);
 }
 
 QImage SupersampledCanvas::downsampled() const

@@ -10,17 +10,22 @@ namespace pictures {
 // smooths small shapes better than antialiasing alone and leaves no seams
 // where shapes meet. The averaging is our own plain integer code so the
 // result does not depend on which SIMD paths Qt's scaler takes.
+//
+// A picture is designed in logical pixels and can be drawn at `scale`
+// device pixels to each of them (2 for the @2x files): every shape, stroke
+// and glyph is then laid out afresh at that resolution, not enlarged.
 class SupersampledCanvas {
 public:
-    SupersampledCanvas(QSize size, int factor, QColor background);
+    SupersampledCanvas(QSize logicalSize, int scale, int factor, QColor background);
 
-    // A painter in final-pixel coordinates, antialiased.
+    // A painter in logical-pixel coordinates, antialiased.
     void begin(QPainter &painter);
 
     QImage downsampled() const;
 
 private:
-    QSize m_size;
+    QSize m_size; // in device pixels
+    int m_scale;
     int m_factor;
     QImage m_large;
 };
