@@ -1,6 +1,7 @@
 #include "cards/random_source.h"
 #include "toolkit/message_box.h"
 #include "ui/game.h"
+#include "ui/window_icon.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tavlo.Tavlo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/tavlo.png")));
+    QApplication::setWindowIcon(window_icon());
 
     ClockSeededSource random;
     ModalMessageBox messages;
