@@ -6,16 +6,21 @@
 PACKAGES := g++ cmake make qt6-base-dev fonts-liberation2 fonts-dejavu-core
 # `make pictures` draws with DejaVu.
 PICTURE_PACKAGES := fonts-dejavu-core fonts-dejavu-extra
-# `make test` validates the desktop entry and the AppStream metainfo, and
-# checks that the picture generator still draws the committed pictures.
-TEST_PACKAGES := desktop-file-utils appstream $(PICTURE_PACKAGES)
+# `make package` builds a .deb: dpkg-dev brings dpkg-buildflags and
+# dpkg-shlibdeps, and CPack finds the binaries to read with `file`.
+PACKAGE_PACKAGES := dpkg-dev file
+# `make test` validates the desktop entry and the AppStream metainfo, checks
+# that the picture generator still draws the committed pictures, and builds
+# the .deb and runs lintian on it.
+TEST_PACKAGES := desktop-file-utils appstream lintian $(PACKAGE_PACKAGES) $(PICTURE_PACKAGES)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 RELEASE := build/release
 CHECKED := build/checked
+PACKAGE := build/package
 
-.PHONY: run test bench pictures release checked clean
+.PHONY: run test bench pictures package release checked clean
 
 run: release
 	@$(RELEASE)/tavlo
@@ -32,6 +37,13 @@ bench: release
 pictures: release
 	@$(call install-missing,$(PICTURE_PACKAGES))
 	$(RELEASE)/tools/tavlo_pictures assets
+
+# A .deb built as Debian builds: Release, hardened, stripped; its path is
+# printed last.
+package:
+	@$(call install-missing,$(PACKAGES) $(PACKAGE_PACKAGES))
+	cmake -DSOURCE_DIR=$(CURDIR) -DBUILD_DIR=$(CURDIR)/$(PACKAGE) -DJOBS=$(JOBS) \
+	      -P cmake/build_deb.cmake
 
 release:
 	@$(call install-missing,$(PACKAGES))
