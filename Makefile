@@ -13,6 +13,10 @@ PACKAGE_PACKAGES := dpkg-dev file
 # that the picture generator still draws the committed pictures, and builds
 # the .deb and runs lintian on it.
 TEST_PACKAGES := desktop-file-utils appstream lintian $(PACKAGE_PACKAGES) $(PICTURE_PACKAGES)
+# `make screenshot` plays a round on a real X server with a window manager:
+# Xvfb and openbox, xdotool to click, xprop to read the frame, ImageMagick to
+# grab, and a session bus of its own for the game.
+SCREENSHOT_PACKAGES := xvfb openbox xdotool x11-utils imagemagick dbus-daemon
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
@@ -20,7 +24,7 @@ RELEASE := build/release
 CHECKED := build/checked
 PACKAGE := build/package
 
-.PHONY: run test bench pictures package release checked clean
+.PHONY: run test bench pictures package screenshot release checked clean
 
 run: release
 	@$(RELEASE)/tavlo
@@ -44,6 +48,11 @@ package:
 	@$(call install-missing,$(PACKAGES) $(PACKAGE_PACKAGES))
 	cmake -DSOURCE_DIR=$(CURDIR) -DBUILD_DIR=$(CURDIR)/$(PACKAGE) -DJOBS=$(JOBS) \
 	      -P cmake/build_deb.cmake
+
+# Renews the README's screenshot of a round in play.
+screenshot: release
+	@$(call install-missing,$(SCREENSHOT_PACKAGES))
+	data/screenshots/take_screenshot.sh $(RELEASE)/tavlo data/screenshots/round.png
 
 release:
 	@$(call install-missing,$(PACKAGES))
