@@ -19,10 +19,15 @@ int card_index(const TaggedValue& card);
 // Suit letter (p, k, b, c) and rank text (6..10, V, D, K, T): "p6" .. "cT".
 QString face_name(int card_index);
 
+// The card as a Russian player names it: rank, then suit in the genitive,
+// "шестёрка пик" .. "туз червей". Screen readers speak it.
+QString card_name(int card_index);
+
 // Six to ten count their number, jack 2, queen 3, king 4, ace 11.
 std::int16_t card_points(int card_index);
 
-// Puts the face of a card into an image view; the view takes the face's size.
+// Puts the face of a card into an image view, which takes the face's size and
+// names the card to a screen reader while the face can be seen.
 void show_card(ImageView& target, const TaggedValue& card, Loadable<CardStore>& kards);
 
 // Adds a card's points to a running total, which may start empty.

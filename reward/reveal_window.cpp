@@ -11,6 +11,7 @@ RevealWindow::RevealWindow()
     // Its only caption is the one a taskbar shows.
     setWindowTitle(QStringLiteral("Tavlo"));
     telka.setGeometry(to_pixels(360, 0, 3855, 735));
+    telka.setAccessibleName(QStringLiteral("Картина"));
     move(to_pixels(5550), to_pixels(930));
     set_outer_width(*this, 4695);
     set_outer_height(*this, 510);

@@ -22,6 +22,7 @@ void TestCards::every_value_has_a_face_and_points_data()
 {
     QTest::addColumn<TaggedValue>("card");
     QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("points");
 
     // The deck holds cards as single-precision numbers.
@@ -29,27 +30,39 @@ void TestCards::every_value_has_a_face_and_points_data()
     const char* ranks[] = {"six", "seven", "eight", "nine", "ten", "jack", "queen", "king", "ace"};
     const char* letters = "pkbc";
     const char* texts[] = {"6", "7", "8", "9", "10", "V", "D", "K", "T"};
+    // Said as a Russian player says it: the rank, then the suit in the genitive.
+    const char* russian_suits[] = {"пик", "треф", "бубен", "червей"};
+    const char* russian_ranks[] = {"шестёрка", "семёрка", "восьмёрка", "девятка", "десятка",
+                                   "валет",    "дама",    "король",    "туз"};
     const int points[] = {6, 7, 8, 9, 10, 2, 3, 4, 11};
     for (int rank = 0; rank < 9; ++rank)
         for (int suit = 0; suit < 4; ++suit)
             QTest::addRow("%s of %s", ranks[rank], suits[suit])
                 << TaggedValue::single(static_cast<float>(4 * rank + suit))
-                << QLatin1Char(letters[suit]) + QLatin1String(texts[rank]) << points[rank];
+                << QLatin1Char(letters[suit]) + QLatin1String(texts[rank])
+                << QString::fromUtf8(russian_ranks[rank]) + ' '
+                       + QString::fromUtf8(russian_suits[suit])
+                << points[rank];
 
-    QTest::newRow("integer 34") << TaggedValue::integer(34) << "bT" << 11;
-    QTest::newRow("36 falls to the ace of hearts") << TaggedValue::integer(36) << "cT" << 11;
-    QTest::newRow("-1 falls to the ace of hearts") << TaggedValue::integer(-1) << "cT" << 11;
-    QTest::newRow("2.5 falls to the ace of hearts") << TaggedValue::single(2.5f) << "cT" << 11;
-    QTest::newRow("empty is card 0") << TaggedValue() << "p6" << 6;
+    QTest::newRow("integer 34") << TaggedValue::integer(34) << "bT" << "туз бубен" << 11;
+    QTest::newRow("36 falls to the ace of hearts")
+        << TaggedValue::integer(36) << "cT" << "туз червей" << 11;
+    QTest::newRow("-1 falls to the ace of hearts")
+        << TaggedValue::integer(-1) << "cT" << "туз червей" << 11;
+    QTest::newRow("2.5 falls to the ace of hearts")
+        << TaggedValue::single(2.5f) << "cT" << "туз червей" << 11;
+    QTest::newRow("empty is card 0") << TaggedValue() << "p6" << "шестёрка пик" << 6;
 }
 
 void TestCards::every_value_has_a_face_and_points()
 {
     QFETCH(TaggedValue, card);
     QFETCH(QString, face);
+    QFETCH(QString, name);
     QFETCH(int, points);
 
     QCOMPARE(face_name(card_index(card)), face);
+    QCOMPARE(card_name(card_index(card)), name);
     TaggedValue total;
     add_points(card, total);
     QCOMPARE(total.number(), double(points));
@@ -111,10 +124,12 @@ void TestCards::show_card_gives_the_face_at_its_natural_size()
     QVERIFY(kards.loaded());
     QCOMPARE(slot.size(), QSize(102, 159));
     QCOMPARE(slot.picture().cacheKey(), kards->face("k10").cacheKey());
+    QCOMPARE(slot.subject(), QString("десятка треф"));
 
     show_card(slot, TaggedValue::single(35.0f), kards);
     QCOMPARE(slot.size(), QSize(102, 157));
     QCOMPARE(slot.picture().cacheKey(), kards->face("cT").cacheKey());
+    QCOMPARE(slot.subject(), QString("туз червей"));
 }
 
 QTEST_MAIN(TestCards)

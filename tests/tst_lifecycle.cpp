@@ -1,4 +1,5 @@
 #include "support/test_game.h"
+#include "toolkit/qt_translation.h"
 #include "toolkit/twips.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -137,13 +139,21 @@ void TestLifecycle::every_close_ends_the_program()
 void TestLifecycle::about_shows_its_text_and_changes_nothing_data()
 {
     QTest::addColumn<bool>("in_play");
-    QTest::newRow("between rounds") << false;
-    QTest::newRow("during a round") << true;
+    QTest::addColumn<bool>("qt_in_russian");
+    QTest::newRow("between rounds") << false << false;
+    QTest::newRow("during a round") << true << false;
+    // As the game runs: Qt's texts in Russian, the box's own as they are.
+    QTest::newRow("between rounds, Qt in Russian") << false << true;
 }
 
 void TestLifecycle::about_shows_its_text_and_changes_nothing()
 {
     QFETCH(bool, in_play);
+    QFETCH(bool, qt_in_russian);
+
+    std::optional<QtTranslation> translation;
+    if (qt_in_russian)
+        QVERIFY(translation.emplace().loaded());
 
     // The real box, dismissed once it is up.
     StackedSource random;
@@ -171,6 +181,7 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing()
     QString text, caption;
     QMessageBox::Icon icon = QMessageBox::Information;
     QList<QAbstractButton*> buttons;
+    QString ok_caption;
     bool modal = false;
     bool button_icon = true;
     QTimer::singleShot(0, &game, [&] {
@@ -180,6 +191,7 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing()
         caption = box->windowTitle();
         icon = box->icon();
         buttons = box->buttons();
+        ok_caption = box->button(QMessageBox::Ok)->text();
         button_icon = !box->button(QMessageBox::Ok)->icon().isNull();
         modal = box->windowModality() == Qt::ApplicationModal;
         box->button(QMessageBox::Ok)->click();
@@ -197,6 +209,7 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing()
     QCOMPARE(caption, QString("Tavlo"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons.size(), 1);
+    QCOMPARE(ok_caption, QString("OK"));
     QVERIFY(!button_icon);
     QVERIFY(modal);
     QCOMPARE(snapshot(), before);

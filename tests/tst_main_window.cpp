@@ -1,12 +1,17 @@
 #include "support/test_game.h"
+#include "toolkit/qt_translation.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 class TestMainWindow : public QObject
 {
@@ -25,6 +30,8 @@ private slots:
     void a_round_can_be_played_from_the_keyboard();
     void hit_and_stand_keep_their_colours_on_every_style_data();
     void hit_and_stand_keep_their_colours_on_every_style();
+    void qt_speaks_russian_and_the_game_keeps_its_captions_data();
+    void qt_speaks_russian_and_the_game_keeps_its_captions();
 };
 
 void TestMainWindow::controls_stand_as_designed_data()
@@ -238,6 +245,53 @@ void TestMainWindow::hit_and_stand_keep_their_colours_on_every_style()
         QVERIFY2(caption_pixels > 10, "the caption is drawn in the button-text colour");
         button->setStyle(nullptr);
     }
+}
+
+void TestMainWindow::qt_speaks_russian_and_the_game_keeps_its_captions_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<bool>("russian");
+    QTest::newRow("Qt's translation installed")
+        << QLibraryInfo::path(QLibraryInfo::TranslationsPath) << true;
+    QTest::newRow("Qt's translation missing")
+        << QDir::temp().filePath("tavlo-no-translations") << false;
+}
+
+void TestMainWindow::qt_speaks_russian_and_the_game_keeps_its_captions()
+{
+    QFETCH(QString, directory);
+    QFETCH(bool, russian);
+
+    // Loaded before the windows are built, as the game does.
+    const QtTranslation translation(directory);
+    QCOMPARE(translation.loaded(), russian);
+    TestGame test;
+    Tavlo& tavlo = test.tavlo();
+
+    // The menu Qt gives a text box: undo, cut, copy, paste, select all.
+    const std::unique_ptr<QMenu> menu(tavlo.txt_ig_och->createStandardContextMenu());
+    QStringList items;
+    for (QAction* item : menu->actions())
+        if (!item->isSeparator())
+            items << item->text().section('\t', 0, 0).remove('&');
+    QVERIFY(items.size() >= 5);
+    const QRegularExpression in_russian("^[А-ЯЁа-яё ]+$");
+    for (const QString& item : items)
+        QVERIFY2(in_russian.match(item).hasMatch() == russian, qPrintable(item));
+
+    // The game's own captions are not Qt's to translate.
+    QCOMPARE(tavlo.windowTitle(), QString("Tavlo"));
+    QAction* file = tavlo.menuBar()->actions().value(0);
+    QVERIFY(file);
+    QCOMPARE(file->text(), QString("File"));
+    QCOMPARE(tavlo.About->text(), QString("About"));
+    QCOMPARE(tavlo.Exit->text(), QString("Exit"));
+    QCOMPARE(tavlo.Command1->text(), QString("Сдача"));
+
+    // With or without Qt's texts, the game plays.
+    test.deal({"p10", "k6"});
+    QVERIFY(tavlo.Command2->isVisible());
+    QCOMPARE(tavlo.txt_ig_och->text(), QString("16"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,18 +1,49 @@
 #include "toolkit/image_view.h"
 
+#include "toolkit/image_view_accessible.h"
+
+#include <QAccessible>
+#include <QEvent>
 #include <QPainter>
 
 ImageView::ImageView(QWidget* parent)
     : QWidget(parent)
 {
+    install_image_view_accessibility();
 }
 
-void ImageView::set_picture(const QPixmap& picture)
+void ImageView::set_picture(const QPixmap& picture, const QString& subject)
 {
     picture_ = picture;
+    subject_ = subject;
     // The natural size is the picture's pixel count, whatever density its file states.
     resize(picture.width(), picture.height());
     update();
+    report_changes_later();
+}
+
+bool ImageView::seen() const
+{
+    return isVisible() && !picture_.isNull();
+}
+
+QString ImageView::spoken_name() const
+{
+    if (!seen())
+        return {};
+    return subject_.isEmpty() ? accessibleName() : subject_;
+}
+
+QString ImageView::spoken_description() const
+{
+    return seen() ? accessibleDescription() : QString();
+}
+
+bool ImageView::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        report_changes_later();
+    return QWidget::event(event);
 }
 
 void ImageView::paintEvent(QPaintEvent*)
@@ -21,4 +52,34 @@ void ImageView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(QRect(QPoint(0, 0), picture_.size()), picture_);
+}
+
+void ImageView::report_changes_later()
+{
+    // A click may put a picture into a view and hide it a moment later: screen
+    // readers hear only what stands when the click is over, as the screen does.
+    if (report_pending_)
+        return;
+    report_pending_ = true;
+    QMetaObject::invokeMethod(this, &ImageView::report_changes, Qt::QueuedConnection);
+}
+
+void ImageView::report_changes()
+{
+    report_pending_ = false;
+    const QString name = spoken_name();
+    const QString description = spoken_description();
+    if (name == reported_name_ && description == reported_description_)
+        return;
+    if (name != reported_name_) {
+        reported_name_ = name;
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (description != reported_description_) {
+        reported_description_ = description;
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    emit spoken_changed();
 }

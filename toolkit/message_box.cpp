@@ -1,8 +1,8 @@
 #include "toolkit/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
-#include <QPushButton>
 #include <QMessageBox>
 
 void ModalMessageBox::show(const QString& text)
@@ -12,6 +12,9 @@ void ModalMessageBox::show(const QString& text)
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     // Some styles put a picture on the OK button too; the box shows none.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setIcon(QIcon());
+    // The caption is the game's own, whatever Qt's translation makes of it.
+    ok->setText(QStringLiteral("OK"));
     box.exec();
 }

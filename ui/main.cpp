@@ -1,5 +1,6 @@
 #include "cards/random_source.h"
 #include "toolkit/message_box.h"
+#include "toolkit/qt_translation.h"
 #include "ui/game.h"
 #include "ui/window_icon.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tavlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tavlo.Tavlo"));
     QApplication::setWindowIcon(window_icon());
+    const QtTranslation russian_qt_texts;
 
     ClockSeededSource random;
     ModalMessageBox messages;

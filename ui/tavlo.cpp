@@ -77,6 +77,22 @@ Tavlo::Tavlo()
     About = file->addAction(QStringLiteral("About"));
     Exit = file->addAction(QStringLiteral("Exit"));
 
+    // For screen readers: whose numbers each box holds and what each button
+    // does; a button's name is its caption. A card slot names its card itself,
+    // and only while the card can be seen.
+    txt_vr_och->setAccessibleName(QStringLiteral("Очки сдающего"));
+    txt_vr_schet->setAccessibleName(QStringLiteral("Победы сдающего"));
+    txt_ig_och->setAccessibleName(QStringLiteral("Ваши очки"));
+    txt_ig_schet->setAccessibleName(QStringLiteral("Ваши победы"));
+    Command1->setAccessibleDescription(QStringLiteral("Сдать карты и начать новый кон"));
+    Command2->setAccessibleDescription(QStringLiteral("Взять ещё одну карту"));
+    Command3->setAccessibleDescription(
+        QStringLiteral("Больше не брать карт: сдающий набирает свои, и кон заканчивается"));
+    for (ImageView* slot : vr)
+        slot->setAccessibleDescription(QStringLiteral("Карта сдающего"));
+    for (ImageView* slot : ig)
+        slot->setAccessibleDescription(QStringLiteral("Ваша карта"));
+
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, txt_vr_och);

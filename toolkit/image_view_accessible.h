@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class ImageView;
+
+// What screen readers learn of an image view: a graphic whose name and
+// description are the view's spoken ones, and nothing else (no tool tip, no
+// help), so a picture the player cannot see is never told.
+class ImageViewAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ImageViewAccessible(ImageView* view);
+
+    QString text(QAccessible::Text type) const override;
+
+private:
+    const ImageView& view() const;
+};
+
+// Makes Qt use ImageViewAccessible for every image view; installs once.
+void install_image_view_accessibility();
