@@ -70,6 +70,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tavlo developers <${TAVLO_MAINTAINER_EMAIL}>")
 # dpkg-shlibdeps reads the binary's libraries: the Depends line is what it needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts in Russian are read at start, not linked: without them the
+# game runs on with those texts in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)
 
 if(BUILD_TESTING)
