@@ -8,21 +8,31 @@ PACKAGES := g++ cmake make qt6-base-dev libfontconfig-dev fonts-liberation2 font
             qt6-translations-l10n
 # `make pictures` draws with DejaVu.
 PICTURE_PACKAGES := fonts-dejavu-core fonts-dejavu-extra
+# `make package` builds a .deb: dpkg-dev brings dpkg-buildflags and
+# dpkg-shlibdeps, and CPack finds the binaries to read with `file`.
+PACKAGE_PACKAGES := dpkg-dev file
 # The benchmarks build against Google Benchmark and xcb; `make bench` runs the
 # start-up comparison on an Xvfb of its own.
 BENCH_BUILD_PACKAGES := libbenchmark-dev libxcb1-dev
 BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) xvfb
 # `make test` validates the desktop entry and the AppStream metainfo, checks
-# that the picture generator still draws the committed pictures, and builds
-# the benchmarks so that they keep compiling.
-TEST_PACKAGES := desktop-file-utils appstream $(PICTURE_PACKAGES) $(BENCH_BUILD_PACKAGES)
+# that the picture generator still draws the committed pictures, builds the
+# .deb and runs lintian on it, and builds the benchmarks so that they keep
+# compiling.
+TEST_PACKAGES := desktop-file-utils appstream lintian $(PACKAGE_PACKAGES) $(PICTURE_PACKAGES) \
+                 $(BENCH_BUILD_PACKAGES)
+# `make screenshot` plays a round on a real X server with a window manager:
+# Xvfb and openbox, xdotool to click, xprop to read the frame, ImageMagick to
+# grab, and a session bus of its own for the game.
+SCREENSHOT_PACKAGES := xvfb openbox xdotool x11-utils imagemagick dbus-daemon
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 RELEASE := build/release
 CHECKED := build/checked
+PACKAGE := build/package
 
-.PHONY: run test bench pictures release checked clean
+.PHONY: run test bench pictures package screenshot release checked clean
 
 run: release
 	@$(RELEASE)/tavlo
@@ -44,6 +54,18 @@ bench: release
 pictures: release
 	@$(call install-missing,$(PICTURE_PACKAGES))
 	$(RELEASE)/tools/tavlo_pictures assets
+
+# A .deb built as Debian builds: Release, hardened, stripped; its path is
+# printed last.
+package:
+	@$(call install-missing,$(PACKAGES) $(PACKAGE_PACKAGES))
+	cmake -DSOURCE_DIR=$(CURDIR) -DBUILD_DIR=$(CURDIR)/$(PACKAGE) -DJOBS=$(JOBS) \
+	      -P cmake/build_deb.cmake
+
+# Renews the README's screenshot of a round in play.
+screenshot: release
+	@$(call install-missing,$(SCREENSHOT_PACKAGES))
+	data/screenshots/take_screenshot.sh $(RELEASE)/tavlo data/screenshots/round.png
 
 release:
 	@$(call install-missing,$(PACKAGES))

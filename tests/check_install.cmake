@@ -10,9 +10,28 @@ foreach(file
     bin/tavlo
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
-    share/icons/hicolor/32x32/apps/${APP_ID}.png
-    share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    share/man/man6/tavlo.6.gz
+    share/doc/tavlo/copyright
+    share/doc/tavlo/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+# A desktop takes the icon from the folder named for the size it wants, so
+# each PNG must really be that size: its IHDR holds width and height at byte 16.
+foreach(size 16 22 24 32 48 64 128 256)
+  set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+  if(NOT EXISTS ${icon})
+    message(FATAL_ERROR "not installed: ${size} px icon")
+  endif()
+  file(READ ${icon} header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING ${header} 0 8 width)
+  string(SUBSTRING ${header} 8 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "the ${size} px icon is ${width} x ${height} px")
   endif()
 endforeach()

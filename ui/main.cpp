@@ -3,6 +3,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/qt_translation.h"
 #include "ui/game.h"
+#include "ui/window_icon.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tavlo.Tavlo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/tavlo.png")));
+    QApplication::setWindowIcon(window_icon());
     const QtTranslation russian_qt_texts;
 
     ClockSeededSource random;

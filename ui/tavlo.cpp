@@ -2,6 +2,7 @@
 
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
+#include "ui/window_icon.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -66,7 +67,7 @@ Tavlo::Tavlo()
         ig[i] = card_slot(client, "ig", i, 4320);
 
     setWindowTitle(QStringLiteral("Tavlo"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon/tavlo.png")));
+    setWindowIcon(window_icon());
     client->setFont(table_font());
     setCentralWidget(client);
 

@@ -1,0 +1,143 @@
+#!/bin/sh
+# Photographs a round in play on a real X server with a window manager:
+#   take_screenshot.sh <tavlo binary> <output.png>
+# It starts its own Xvfb on the first free display, openbox and a session
+# bus, deals and takes one card with the mouse, and grabs the screen once the
+# player holds three cards and the round goes on. The cards are shuffled
+# afresh every run, so each screenshot shows another round.
+set -eu
+
+game=$(realpath "$1")
+output=$2
+work=$(mktemp -d)
+pids=""
+
+cleanup() {
+    status=$?
+    if [ "$status" -ne 0 ]; then
+        for log in "$work"/*.log; do
+            [ -e "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
+        done
+    fi
+    # Only what this script started, newest first: the game, its bus, the
+    # window manager, the X server.
+    for pid in $pids; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# Starts a program in the background with its output in <name>.log, shown
+# only if the screenshot fails.
+start() {
+    name=$1
+    shift
+    "$@" >"$work/$name.log" 2>&1 &
+    pids="$! $pids"
+}
+
+# Tries a command every tenth of a second, up to the given tenths.
+within() {
+    tries=$1
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+wait_for() {
+    within 100 "$@" || { echo "take_screenshot: gave up waiting for: $*" >&2; exit 1; }
+}
+
+# Sets X, Y (on the screen), WIDTH and HEIGHT of a window without its frame.
+# xwininfo, not xdotool: xdotool counts the frame twice.
+geometry() {
+    eval "$(xwininfo -id "$1" | sed -n \
+        -e 's/^ *Absolute upper-left X: *\([0-9-]*\)$/X=\1/p' \
+        -e 's/^ *Absolute upper-left Y: *\([0-9-]*\)$/Y=\1/p' \
+        -e 's/^ *Width: *\([0-9]*\)$/WIDTH=\1/p' \
+        -e 's/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
+}
+
+# Both windows have the class; the reward window is the low one.
+main_window() {
+    for id in $(xdotool search --onlyvisible --classname '^tavlo$'); do
+        geometry "$id"
+        if [ "$HEIGHT" -gt 400 ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The window manager has framed the main window.
+framed() {
+    xprop -id "$(main_window)" _NET_FRAME_EXTENTS | grep -q =
+}
+
+# The game sets the window's outer width, frame included.
+outer_width_is() {
+    geometry "$window"
+    frame=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    left=${frame%%,*}
+    right=$(echo "$frame" | cut -d, -f2)
+    [ $((WIDTH + left + right)) -eq "$1" ]
+}
+
+# The buttons stand 6600 twips (440 px) below the top of the 7125-twip
+# (475 px) table and are 25 px high; Deal's middle is 32 px from the left,
+# Hit's 88 px.
+click() {
+    geometry "$window"
+    xdotool mousemove --window "$window" "$1" $((HEIGHT - 475 + 452)) click 1
+}
+
+# Hit's face is pure green while the round is in play.
+hit_is_showing() {
+    geometry "$window"
+    colour=$(import -window root -crop "1x1+$((X + 70))+$((Y + HEIGHT - 475 + 446))" \
+             -depth 8 txt:- | tail -n 1)
+    case $colour in *"#00FF00"*) return 0 ;; esac
+    return 1
+}
+
+# -displayfd writes the display number Xvfb found free; -wr gives a plain
+# white root, trimmed away around the windows.
+start xvfb Xvfb -displayfd 3 -screen 0 800x640x24 -wr -nolisten tcp 3>"$work/display"
+wait_for test -s "$work/display"
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+start openbox openbox --sm-disable
+wait_for xprop -root -notype _NET_SUPPORTING_WM_CHECK
+# A session bus of the game's own: without one Qt would start one itself
+# and leave it running.
+start bus dbus-daemon --session --nofork --print-address=4 4>"$work/bus"
+wait_for test -s "$work/bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+start game "$game"
+wait_for framed
+window=$(main_window)
+
+# A deal that ends at once (the golden hand) or a card that busts ends the
+# round: deal again until the player holds three cards in play.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    click 32
+    wait_for outer_width_is 179        # 2685 twips after a deal
+    within 20 hit_is_showing || continue
+    click 88
+    wait_for outer_width_is 267        # one card column, 1320 twips, wider
+    if within 20 hit_is_showing; then
+        sleep 0.3                      # the widened window paints after it grows
+        import -window root "$work/screen.png"
+        convert "$work/screen.png" -trim +repage -strip "$output"
+        echo "take_screenshot: $output (deal $attempt)"
+        exit 0
+    fi
+done
+echo "take_screenshot: no round stayed in play after ten deals" >&2
+exit 1

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QIcon>
+
+// The game's icon at every size it is drawn at, for title bars, taskbars and
+// window switchers. A file is read only when its size is first asked for.
+QIcon window_icon();
