@@ -90,9 +90,18 @@ void run_once(PrivateXServer& x, const RuntimeDirectory& runtime, Program& progr
     x.discard_events();
     const auto forked = Clock::now();
     const pid_t child = launch(program.path, x.display(), runtime.path());
-    const auto mapped = x.wait_for_maps(program.windows, child, std::chrono::seconds(20));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const double megabytes = peak_megabytes(child);
+    Clock::time_point mapped;
+    double megabytes = 0;
+    try {
+        mapped = x.wait_for_maps(program.windows, child, std::chrono::seconds(20));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        megabytes = peak_megabytes(child);
+    } catch (...) {
+        // A program that failed to start must not outlive the run.
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        throw;
+    }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     x.wait_until_all_destroyed(std::chrono::seconds(10));
