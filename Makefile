@@ -15,13 +15,25 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 RELEASE := build/release
 CHECKED := build/checked
 
-.PHONY: run test bench pictures release checked clean
+.PHONY: run test soak bench pictures release checked clean
 
 run: release
 	@$(RELEASE)/tavlo
 
 test: checked
 	cd $(CHECKED) && ctest --output-on-failure -j$(JOBS)
+
+# The random player of tst_soak for a million actions on the checked build.
+# It prints its seed; `make soak SEED=n` plays that run again.
+SOAK_ACTIONS ?= 1000000
+soak: checked
+	@seed=$${SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}; \
+	echo "soak: seed $$seed, $(SOAK_ACTIONS) actions; replay with: make soak SEED=$$seed"; \
+	cd $(CHECKED) && SOAK_SEED=$$seed SOAK_ACTIONS=$(SOAK_ACTIONS) QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  tests/tst_soak -maxwarnings 0
 
 # Start-up time, click time and peak memory, measured on a Release build.
 bench: release
