@@ -1,5 +1,7 @@
 #include "cards/random_source.h"
 #include "toolkit/message_box.h"
+#include "toolkit/picture_formats.h"
+#include "toolkit/window_system_check.h"
 #include "ui/game.h"
 
 #include <QApplication>
@@ -31,10 +33,21 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
 
+    WindowSystemCheck window_system;
     QApplication app(argc, argv);
+    window_system.end();
     QApplication::setApplicationName(QStringLiteral("tavlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tavlo.Tavlo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon/tavlo.png")));
+
+    // Checked before any window opens: without a decoder the game would
+    // show blank cards and pictures and never say why.
+    if (const QString missing = missing_picture_decoder(); !missing.isEmpty()) {
+        std::fputs(qPrintable(QStringLiteral("tavlo: cannot show the cards and pictures: ")
+                              + missing + QLatin1Char('\n')),
+                   stderr);
+        return EXIT_FAILURE;
+    }
 
     ClockSeededSource random;
     ModalMessageBox messages;
