@@ -1,3 +1,4 @@
+#include "support/frames.h"
 #include "support/test_game.h"
 #include "toolkit/twips.h"
 
@@ -116,6 +117,7 @@ void TestMainWindow::the_window_is_a_fixed_table()
     QVERIFY(!(tavlo.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(tavlo.windowFlags() & Qt::WindowCloseButtonHint);
     // Its outer width includes the frame the platform draws.
+    QVERIFY(wait_for_frame(tavlo));
     QCOMPARE(outer_width(tavlo), to_twips(tavlo.frameGeometry().width()));
     QVERIFY(tavlo.frameGeometry().width() > tavlo.width());
 }

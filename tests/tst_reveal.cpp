@@ -234,11 +234,17 @@ void TestReveal::a_shrink_below_nothing_leaves_an_empty_window_in_place()
     play(test, loss);
     QCOMPARE(outer_height(vitra), 0.0f);
     QCOMPARE(vitra.pos(), place);
+    // Gone from the screen, as the player sees it before the next deal.
+    QTRY_VERIFY(!vitra.windowHandle()->isExposed());
 
     // More rounds: the next deal lifts it to 213 where it stood, and a win grows it.
     play(test, Action::DealToWin);
     QCOMPARE(outer_height(vitra), on_screen(213));
-    QCOMPARE(vitra.pos(), place);
+    // A window manager maps it again in its own time, on the way perhaps at
+    // an old size or place, as a player never sees.
+    QTRY_VERIFY(vitra.windowHandle()->isExposed() && vitra.size() == vitra.minimumSize()
+                && vitra.pos() == place);
+    QCOMPARE(outer_height(vitra), on_screen(213));
     QVERIFY(vitra.isVisible());
     test.stand();
     QCOMPARE(outer_height(vitra), on_screen(300 + girl_width(picture) / 10));
