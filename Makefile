@@ -7,8 +7,12 @@ PACKAGES := g++ cmake make qt6-base-dev fonts-liberation2 fonts-dejavu-core
 # `make pictures` draws with DejaVu.
 PICTURE_PACKAGES := fonts-dejavu-core fonts-dejavu-extra
 # `make test` validates the desktop entry and the AppStream metainfo, and
-# checks that the picture generator still draws the committed pictures.
-TEST_PACKAGES := desktop-file-utils appstream $(PICTURE_PACKAGES)
+# checks that the picture generator still draws the committed pictures. It
+# runs the window tests again on an X server with a window manager and on a
+# Wayland compositor, each with a session bus of its own, and watches the
+# game's windows map and its X server die (xev, xprop).
+TEST_PACKAGES := desktop-file-utils appstream $(PICTURE_PACKAGES) \
+                 xvfb openbox x11-utils weston qt6-wayland dbus-daemon
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
