@@ -34,6 +34,7 @@ soak: checked
 	@seed=$${SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}; \
 	echo "soak: seed $$seed, $(SOAK_ACTIONS) actions; replay with: make soak SEED=$$seed"; \
 	cd $(CHECKED) && SOAK_SEED=$$seed SOAK_ACTIONS=$(SOAK_ACTIONS) QT_QPA_PLATFORM=offscreen \
+	  QTEST_FUNCTION_TIMEOUT=86400000 \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

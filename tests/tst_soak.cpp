@@ -346,6 +346,8 @@ void TestSoak::a_random_player_keeps_every_invariant()
                                 .arg(seed)
                                 .arg(action)
                                 .arg(fault, player.history())));
+        if (action % 100000 == 0)
+            qInfo("soak: %lld actions in %.0f s", action, double(clock.elapsed()) / 1000);
     }
     const double seconds = static_cast<double>(clock.elapsed()) / 1000;
     qInfo("soak: %lld actions, %lld rounds settled, %lld picture changes, %lld messages "

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <mutex>
+
 #include <unistd.h>
 
 namespace {
@@ -22,6 +24,8 @@ struct HeldMessage
 };
 
 QtMessageHandler usual_handler = nullptr;
+// Qt's X connection reads events on a thread of its own, which may log too.
+std::mutex held_lock;
 QList<HeldMessage> held;
 
 QString quoted(const QString& text)
@@ -73,6 +77,7 @@ QString failure_line(const QString& fatal)
 
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard<std::mutex> lock(held_lock);
     if (type == QtFatalMsg) {
         // Nothing else is printed, and no core is dumped: the set-up is at
         // fault, not the program.
@@ -101,6 +106,7 @@ void WindowSystemCheck::end()
         return;
     running_ = false;
     qInstallMessageHandler(usual_handler);
+    const std::lock_guard<std::mutex> lock(held_lock);
     for (const HeldMessage& message : std::as_const(held)) {
         const auto text = [](const QByteArray& bytes) {
             return bytes.isNull() ? nullptr : bytes.constData();

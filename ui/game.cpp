@@ -27,7 +27,7 @@ Game::Game(RandomSource& random, MessageBox& messages)
 
     Form_Load();
     // The frame touches the screen's left edge, level with the reward window's
-    // top; on a screen too small for that, it moves just enough to be seen whole.
+    // top; on a screen too small for that, it moves up just as far as it must.
     place_on_screen(tavlo, QPoint(0, to_pixels(930)));
     tavlo.show();
     tavlo.activateWindow();

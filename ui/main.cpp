@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
 
+    // A display that does not answer becomes one line and status 1 too.
     WindowSystemCheck window_system;
     QApplication app(argc, argv);
     window_system.end();
