@@ -191,11 +191,7 @@ void TestBrokenSetups::the_x_server_dying_is_one_line()
     }
 
     QProcess game;
-    QProcessEnvironment env = environment({{"DISPLAY", display}});
-    // The game ends inside Qt's event reading, with everything it built still
-    // allocated: a leak check at that moment would report all of it.
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    game.setProcessEnvironment(env);
+    game.setProcessEnvironment(environment({{"DISPLAY", display}}));
     game.start(QStringLiteral(TAVLO_PROGRAM), {});
 
     seen.clear();
@@ -204,7 +200,7 @@ void TestBrokenSetups::the_x_server_dying_is_one_line()
         seen += watcher.readAll();
     }
     x_server.terminate();
-    verify_one_line(finish(game), "The X11 connection broke (error 1). Did the X11 server die?");
+    verify_one_line(finish(game), "tavlo: the connection to the X server at \"" + display + "\" broke");
     QVERIFY(x_server.waitForFinished(WAIT_MS));
 }
 

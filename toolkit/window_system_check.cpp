@@ -75,6 +75,20 @@ QString failure_line(const QString& fatal)
     return QStringLiteral("tavlo: cannot open a window: ") + missing.join(QStringLiteral(" and "));
 }
 
+// Says that the X server went away, and ends the program before Qt or Xlib
+// add anything. (Qt says so on Wayland in one line of its own.)
+void watch(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("The X11 connection broke"))) {
+        const QByteArray line = QStringLiteral("tavlo: the connection to the X server at %1 broke\n")
+                                    .arg(quoted(qEnvironmentVariable("DISPLAY")))
+                                    .toLocal8Bit();
+        std::fputs(line.constData(), stderr);
+        _exit(1);
+    }
+    usual_handler(type, context, text);
+}
+
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const std::lock_guard<std::mutex> lock(held_lock);
@@ -95,17 +109,9 @@ WindowSystemCheck::WindowSystemCheck()
     usual_handler = qInstallMessageHandler(hold);
 }
 
-WindowSystemCheck::~WindowSystemCheck()
-{
-    end();
-}
-
 void WindowSystemCheck::end()
 {
-    if (!running_)
-        return;
-    running_ = false;
-    qInstallMessageHandler(usual_handler);
+    qInstallMessageHandler(watch);
     const std::lock_guard<std::mutex> lock(held_lock);
     for (const HeldMessage& message : std::as_const(held)) {
         const auto text = [](const QByteArray& bytes) {
