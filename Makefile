@@ -18,9 +18,11 @@ BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) xvfb
 # `make test` validates the desktop entry and the AppStream metainfo, checks
 # that the picture generator still draws the committed pictures, builds the
 # .deb and runs lintian on it, and builds the benchmarks so that they keep
-# compiling.
+# compiling. It runs the window tests again on an X server with a window
+# manager and on a Wayland compositor, each with a session bus of its own, and
+# watches the game's windows map and its X server die (xev, xprop).
 TEST_PACKAGES := desktop-file-utils appstream lintian $(PACKAGE_PACKAGES) $(PICTURE_PACKAGES) \
-                 $(BENCH_BUILD_PACKAGES)
+                 $(BENCH_BUILD_PACKAGES) xvfb openbox x11-utils weston qt6-wayland dbus-daemon
 # `make screenshot` plays a round on a real X server with a window manager:
 # Xvfb and openbox, xdotool to click, xprop to read the frame, ImageMagick to
 # grab, and a session bus of its own for the game.
@@ -32,13 +34,26 @@ RELEASE := build/release
 CHECKED := build/checked
 PACKAGE := build/package
 
-.PHONY: run test bench pictures package screenshot release checked clean
+.PHONY: run test soak bench pictures package screenshot release checked clean
 
 run: release
 	@$(RELEASE)/tavlo
 
 test: checked
 	cd $(CHECKED) && ctest --output-on-failure -j$(JOBS)
+
+# The random player of tst_soak for a million actions on the checked build.
+# It prints its seed; `make soak SEED=n` plays that run again.
+SOAK_ACTIONS ?= 1000000
+soak: checked
+	@seed=$${SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}; \
+	echo "soak: seed $$seed, $(SOAK_ACTIONS) actions; replay with: make soak SEED=$$seed"; \
+	cd $(CHECKED) && SOAK_SEED=$$seed SOAK_ACTIONS=$(SOAK_ACTIONS) QT_QPA_PLATFORM=offscreen \
+	  QTEST_FUNCTION_TIMEOUT=86400000 \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:intercept_tls_get_addr=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  tests/tst_soak -maxwarnings 0
 
 # On a Release build: the clicks, the shuffle and the picture stores in
 # process, then start-up time and peak memory against a bare Qt window on a

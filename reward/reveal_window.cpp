@@ -1,5 +1,6 @@
 #include "reward/reveal_window.h"
 
+#include "toolkit/screen_place.h"
 #include "toolkit/twips.h"
 
 #include <QCloseEvent>
@@ -12,9 +13,9 @@ RevealWindow::RevealWindow()
     setWindowTitle(QStringLiteral("Tavlo"));
     telka.setGeometry(to_pixels(360, 0, 3855, 735));
     telka.setAccessibleName(QStringLiteral("Картина"));
-    move(to_pixels(5550), to_pixels(930));
     set_outer_width(*this, 4695);
     set_outer_height(*this, 510);
+    place_on_screen(*this, QPoint(to_pixels(5550), to_pixels(930)));
 }
 
 void RevealWindow::closeEvent(QCloseEvent* event)

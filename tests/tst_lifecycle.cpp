@@ -1,3 +1,4 @@
+#include "support/frames.h"
 #include "support/test_game.h"
 #include "toolkit/qt_translation.h"
 #include "toolkit/twips.h"
@@ -163,6 +164,8 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing()
         random.stack_hands({"p10", "k6"});
         QTest::mouseClick(game.tavlo.Command1, Qt::LeftButton);
     }
+    // The outer width counts the frame, which a window manager adds later.
+    QVERIFY(wait_for_frame(game.tavlo));
     const auto snapshot = [&] {
         QStringList state;
         for (QLineEdit* box : {game.tavlo.txt_ig_och, game.tavlo.txt_vr_och,

@@ -1,3 +1,4 @@
+#include "support/frames.h"
 #include "support/test_game.h"
 #include "toolkit/qt_translation.h"
 #include "toolkit/twips.h"
@@ -23,6 +24,8 @@ private slots:
     void card_slots_stand_in_two_rows_data();
     void card_slots_stand_in_two_rows();
     void the_window_is_a_fixed_table();
+    void the_height_never_changes_data();
+    void the_height_never_changes();
     void the_menu_has_about_and_exit();
     void tab_follows_the_design_order();
     void no_button_answers_enter_or_escape();
@@ -123,8 +126,39 @@ void TestMainWindow::the_window_is_a_fixed_table()
     QVERIFY(!(tavlo.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(tavlo.windowFlags() & Qt::WindowCloseButtonHint);
     // Its outer width includes the frame the platform draws.
+    QVERIFY(wait_for_frame(tavlo));
     QCOMPARE(outer_width(tavlo), to_twips(tavlo.frameGeometry().width()));
     QVERIFY(tavlo.frameGeometry().width() > tavlo.width());
+}
+
+void TestMainWindow::the_height_never_changes_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Deal") << 1;
+    QTest::newRow("Deal, Hit") << 2;
+    QTest::newRow("Deal, Hit, a widening Stand") << 3;
+}
+
+void TestMainWindow::the_height_never_changes()
+{
+    QFETCH(int, clicks);
+
+    TestGame test;
+    Tavlo& tavlo = test.tavlo();
+    QVERIFY(wait_for_frame(tavlo));
+    const float outer = outer_height(tavlo);
+    const float inside = height_of(tavlo);
+
+    // Only the width follows the cards; the Stand gives the dealer's third card room.
+    test.deal({"p6", "k6", "p7"}, {"b6", "c6", "b10"});
+    if (clicks > 1)
+        test.hit();
+    if (clicks > 2)
+        test.stand();
+    QCOMPARE(outer_width(tavlo), on_screen(DEAL_WIDTH + CARD_STEP * float(clicks - 1)));
+    QCOMPARE(outer_height(tavlo), outer);
+    QCOMPARE(height_of(tavlo), inside);
+    QCOMPARE(height_of(*tavlo.client), 7125.0f);
 }
 
 void TestMainWindow::the_menu_has_about_and_exit()

@@ -22,6 +22,7 @@ struct Step
     float pic_width;
     int pic_height;
     float height_before = NAN;
+    float width_before = NAN;
 };
 
 float girl_width(int index)
@@ -135,6 +136,20 @@ void TestReveal::the_window_follows_each_result_data()
                        {DealToLose, 210, 4245, 1, 4245, 6300},
                        {Stand, 90, 4245, 1, 4245, 6300},
                        {DealToWin, 210, 3615, 2, 3615, 6300, 6405}};
+    QTest::newRow("the width is set again at a deal that stays on the picture")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 90, 4245, 1, 4245, 6300},
+                       {DealToLose, 210, 4245, 1, 4245, 6300, NAN, 3000}};
+    // The next picture comes when the window is as high as the picture, not
+    // as wide: picture 1 is 4245 wide and 6300 high.
+    QTest::newRow("a deal between the picture's width and height stays on it")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 90, 4245, 1, 4245, 6300},
+                       {DealToLose, 4995, 4245, 1, 4245, 6300, 5000}};
+    QTest::newRow("a deal at the picture's height moves on")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 90, 4245, 1, 4245, 6300},
+                       {DealToLose, 210, 3615, 2, 3615, 6300, 6300}};
 }
 
 void TestReveal::the_window_follows_each_result()
@@ -146,6 +161,8 @@ void TestReveal::the_window_follows_each_result()
         const Step& step = steps[i];
         if (!std::isnan(step.height_before))
             set_outer_height(test.vitra(), step.height_before);
+        if (!std::isnan(step.width_before))
+            set_outer_width(test.vitra(), step.width_before);
         play(test, step.action);
 
         const QString where = QString("after step %1").arg(i + 1);
@@ -234,11 +251,17 @@ void TestReveal::a_shrink_below_nothing_leaves_an_empty_window_in_place()
     play(test, loss);
     QCOMPARE(outer_height(vitra), 0.0f);
     QCOMPARE(vitra.pos(), place);
+    // Gone from the screen, as the player sees it before the next deal.
+    QTRY_VERIFY(!vitra.windowHandle()->isExposed());
 
     // More rounds: the next deal lifts it to 213 where it stood, and a win grows it.
     play(test, Action::DealToWin);
     QCOMPARE(outer_height(vitra), on_screen(213));
-    QCOMPARE(vitra.pos(), place);
+    // A window manager maps it again in its own time, on the way perhaps at
+    // an old size or place, as a player never sees.
+    QTRY_VERIFY(vitra.windowHandle()->isExposed() && vitra.size() == vitra.minimumSize()
+                && vitra.pos() == place);
+    QCOMPARE(outer_height(vitra), on_screen(213));
     QVERIFY(vitra.isVisible());
     test.stand();
     QCOMPARE(outer_height(vitra), on_screen(300 + girl_width(picture) / 10));

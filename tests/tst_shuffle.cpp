@@ -11,6 +11,8 @@
 #include <limits>
 #include <numeric>
 #include <random>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -78,7 +80,10 @@ class TestShuffle : public QObject
 
 private slots:
     void every_shuffle_is_a_permutation_and_leaves_other_slots_empty();
+    void a_stacked_source_deals_the_cards_asked_for_data();
     void a_stacked_source_deals_the_cards_asked_for();
+    void the_stacked_deck_refuses_a_card_named_twice_data();
+    void the_stacked_deck_refuses_a_card_named_twice();
     void a_second_shuffle_does_not_depend_on_the_first();
     void every_card_lands_in_every_slot_equally_often();
     void production_values_stay_below_one();
@@ -96,25 +101,63 @@ void TestShuffle::every_shuffle_is_a_permutation_and_leaves_other_slots_empty()
     QCOMPARE(random.reseeds, 200);
 }
 
-void TestShuffle::a_stacked_source_deals_the_cards_asked_for()
+void TestShuffle::a_stacked_source_deals_the_cards_asked_for_data()
 {
-    // Duplicates among the values are drawn again: the 7 repeated is skipped.
-    StackedSource random;
-    random.values = {StackedSource::value_for(35), StackedSource::value_for(7),
-                     StackedSource::value_for(7), StackedSource::value_for(0)};
+    QTest::addColumn<std::vector<int>>("drawn");
+    QTest::addColumn<std::vector<int>>("dealt");
+
+    // A card drawn again is drawn over: the 7 repeated is skipped.
     std::vector<int> rest;
     for (int card = 1; card < CARD_COUNT - 1; ++card)
         if (card != 7)
             rest.push_back(card);
-    for (int card : rest)
-        random.values.push_back(StackedSource::value_for(card));
+    std::vector<int> drawn{35, 7, 7, 0};
+    drawn.insert(drawn.end(), rest.begin(), rest.end());
+    std::vector<int> dealt{35, 7, 0};
+    dealt.insert(dealt.end(), rest.begin(), rest.end());
+    QTest::newRow("a repeat early on") << drawn << dealt;
 
+    // The last slot, 85, is drawn over and over until the one card left comes.
+    std::vector<int> in_order(CARD_COUNT);
+    std::iota(in_order.begin(), in_order.end(), 0);
+    drawn.assign(in_order.begin(), in_order.end() - 1);
+    drawn.insert(drawn.end(), {3, 34, 0, 17, 35});
+    QTest::newRow("repeats at the last slot") << drawn << in_order;
+}
+
+void TestShuffle::a_stacked_source_deals_the_cards_asked_for()
+{
+    QFETCH(std::vector<int>, drawn);
+    QFETCH(std::vector<int>, dealt);
+
+    StackedSource random;
+    for (int card : drawn)
+        random.values.push_back(StackedSource::value_for(card));
     Deck deck;
     shuffle_deck(deck, random);
+    QCOMPARE(cards_of(deck), dealt);
+    QVERIFY(random.values.empty());
+}
 
-    std::vector<int> expected{35, 7, 0};
-    expected.insert(expected.end(), rest.begin(), rest.end());
-    QCOMPARE(cards_of(deck), expected);
+void TestShuffle::the_stacked_deck_refuses_a_card_named_twice_data()
+{
+    QTest::addColumn<QStringList>("player");
+    QTest::addColumn<QStringList>("dealer");
+    QTest::newRow("twice in the player's hand") << QStringList{"p6", "p6"} << QStringList{};
+    QTest::newRow("twice in the dealer's hand") << QStringList{"p6"} << QStringList{"kT", "kT"};
+    QTest::newRow("in both hands") << QStringList{"p6", "k7"} << QStringList{"k7"};
+    QTest::newRow("a card there is not") << QStringList{"p5"} << QStringList{};
+}
+
+void TestShuffle::the_stacked_deck_refuses_a_card_named_twice()
+{
+    QFETCH(QStringList, player);
+    QFETCH(QStringList, dealer);
+
+    // The shuffle would deal each card once anyway, silently playing another deck.
+    StackedSource random;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, random.stack_hands(player, dealer));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, random.stack_deck({1, 2, 1}));
     QVERIFY(random.values.empty());
 }
 
@@ -180,6 +223,8 @@ void TestShuffle::every_shuffle_reseeds_from_the_clock()
     std::generate(second.begin(), second.end(), [&] { return random.next(); });
     QVERIFY(first != second);
 }
+
+Q_DECLARE_METATYPE(std::vector<int>)
 
 QTEST_APPLESS_MAIN(TestShuffle)
 #include "tst_shuffle.moc"

@@ -50,6 +50,10 @@ void TestStand::the_round_is_settled_by_the_table_data()
         << QStringList{"p10", "k9"} << QStringList{"b10", "b6", "c9"} << "19" << "25" << true;
     QTest::newRow("15 against 18")
         << QStringList{"p9", "p6"} << QStringList{"b10", "b8"} << "15" << "18" << false;
+    QTest::newRow("21 against 17")
+        << QStringList{"p10", "pT"} << QStringList{"k10", "k7"} << "21" << "17" << true;
+    QTest::newRow("21 against the dealer's two aces")
+        << QStringList{"p10", "pT"} << QStringList{"bT", "cT"} << "21" << "22" << false;
 }
 
 void TestStand::the_round_is_settled_by_the_table()
@@ -101,6 +105,10 @@ void TestStand::the_dealer_draws_to_its_limit_data()
     QTest::newRow("eight low cards")
         << QStringList{"p10", "k10"}
         << QStringList{"pV", "kV", "bV", "cV", "pD", "kD", "bD", "cD"} << "20" << 8;
+    // The limit follows the total at Stand: taken from the first two cards (12)
+    // it would be 17, and the dealer would draw the six to 23.
+    QTest::newRow("against 21 by a hit it stops on 17")
+        << QStringList{"p6", "k6", "p9"} << QStringList{"b10", "b7", "c6"} << "17" << 2;
 }
 
 void TestStand::the_dealer_draws_to_its_limit()
@@ -112,6 +120,9 @@ void TestStand::the_dealer_draws_to_its_limit()
 
     TestGame test;
     test.deal(player, dealer);
+    // The player's cards beyond the first two come by Hits.
+    for (qsizetype hit = 2; hit < player.size(); ++hit)
+        test.hit();
     test.stand();
     QCOMPARE(test.tavlo().txt_vr_och->text(), dealer_points);
     for (int i = 0; i < HAND_SLOTS; ++i)

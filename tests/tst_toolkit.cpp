@@ -1,9 +1,12 @@
+#include "support/frames.h"
 #include "toolkit/image_view.h"
+#include "toolkit/screen_place.h"
 #include "toolkit/twips.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 
@@ -17,6 +20,9 @@ private slots:
     void outer_sizes_include_the_real_frame_data();
     void outer_sizes_include_the_real_frame();
     void an_image_view_takes_the_natural_size_and_cuts_without_scaling();
+    void a_window_comes_back_from_no_height_where_it_stood();
+    void a_window_moves_only_as_far_as_the_screen_needs_data();
+    void a_window_moves_only_as_far_as_the_screen_needs();
 };
 
 void TestToolkit::lengths_become_whole_pixels_data()
@@ -55,7 +61,7 @@ void TestToolkit::outer_sizes_include_the_real_frame()
     QWidget window(nullptr, frameless ? Qt::Window | Qt::FramelessWindowHint : Qt::Window);
     window.resize(100, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(wait_for_frame(window));
     const QSize frame = window.frameGeometry().size() - window.size();
     QCOMPARE(frame.isEmpty(), frameless);
 
@@ -94,6 +100,69 @@ void TestToolkit::an_image_view_takes_the_natural_size_and_cuts_without_scaling(
     const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(81, 97));
     QCOMPARE(shown, image.copy(0, 0, 81, 97));
+}
+
+void TestToolkit::a_window_comes_back_from_no_height_where_it_stood()
+{
+    QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window.setFixedSize(200, 100);
+    window.move(100, 50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // No height takes it off the screen; it changes width meanwhile, as at a deal.
+    set_outer_height(window, 0);
+    QCOMPARE(window.height(), 0);
+    QTRY_VERIFY(!window.windowHandle()->isExposed());
+    set_outer_width(window, 4500);
+    set_outer_height(window, 1500);
+
+    // A window manager maps it in its own time.
+    QTRY_VERIFY(window.windowHandle()->isExposed() && window.size() == QSize(300, 100));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(100, 50));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void TestToolkit::a_window_moves_only_as_far_as_the_screen_needs_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QMargins>("border");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("place");
+
+    // The main window under openbox, 172 x 515 with its frame, and the reward window.
+    const QMargins openbox(1, 20, 1, 1);
+    QTest::newRow("it fits where it is") << QRect(0, 62, 172, 515) << openbox
+                                         << QRect(0, 0, 1024, 768) << QPoint(0, 62);
+    QTest::newRow("just fits where it is") << QRect(0, 62, 172, 515) << openbox
+                                           << QRect(0, 0, 800, 577) << QPoint(0, 62);
+    QTest::newRow("too low: up until it touches the bottom")
+        << QRect(0, 62, 172, 515) << openbox << QRect(0, 0, 800, 560) << QPoint(0, 45);
+    QTest::newRow("too far right: left until it touches the edge")
+        << QRect(370, 62, 313, 34) << QMargins() << QRect(0, 0, 640, 480) << QPoint(327, 62);
+    QTest::newRow("a panel at the top: down into the area")
+        << QRect(0, 10, 172, 515) << openbox << QRect(0, 30, 1024, 738) << QPoint(0, 30);
+    QTest::newRow("a second screen to the right")
+        << QRect(0, 62, 313, 34) << QMargins() << QRect(1024, 0, 640, 480)
+        << QPoint(1024, 62);
+    QTest::newRow("taller than the screen: the title bar gives way")
+        << QRect(0, 62, 172, 515) << openbox << QRect(0, 0, 640, 480) << QPoint(0, -20);
+    QTest::newRow("a little taller than the screen: only part of the title bar goes")
+        << QRect(0, 62, 172, 515) << openbox << QRect(0, 0, 800, 505) << QPoint(0, -10);
+    QTest::newRow("taller with no border: the top stays")
+        << QRect(0, 62, 172, 494) << QMargins() << QRect(0, 0, 640, 480) << QPoint(0, 0);
+    QTest::newRow("wider than the screen: the left border gives way")
+        << QRect(370, 62, 700, 34) << QMargins(3, 0, 3, 0) << QRect(0, 0, 640, 480)
+        << QPoint(-3, 62);
+}
+
+void TestToolkit::a_window_moves_only_as_far_as_the_screen_needs()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QMargins, border);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, place);
+    QCOMPARE(fit_within(frame, border, area), place);
 }
 
 QTEST_MAIN(TestToolkit)

@@ -1,5 +1,7 @@
 #include "toolkit/twips.h"
 
+#include "toolkit/screen_place.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -61,12 +63,12 @@ int frame_height(const QWidget& window)
 void set_client_size(QWidget& window, int width, int height)
 {
     // A window with no height is unmapped by the window system, and some window
-    // managers place it anew when it is mapped again: ask for the old place back.
+    // managers place it anew when it is mapped again: it keeps its old place.
     const bool reappears = window.height() == 0 && height > 0;
     const QPoint place = window.pos();
     window.setFixedSize(std::max(width, 0), std::max(height, 0));
     if (reappears)
-        window.move(place);
+        hold_place(window, place);
 }
 
 } // namespace

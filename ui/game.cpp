@@ -1,6 +1,7 @@
 #include "ui/game.h"
 
 #include "toolkit/message_box.h"
+#include "toolkit/screen_place.h"
 #include "toolkit/twips.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,9 @@ Game::Game(RandomSource& random, MessageBox& messages)
     QCoreApplication::instance()->installEventFilter(this);
 
     Form_Load();
-    // The frame touches the screen's left edge, level with the reward window's top.
-    tavlo.move(0, to_pixels(930));
+    // The frame touches the screen's left edge, level with the reward window's
+    // top; on a screen too small for that, it moves up just as far as it must.
+    place_on_screen(tavlo, QPoint(0, to_pixels(930)));
     tavlo.show();
     tavlo.activateWindow();
 }

@@ -1,7 +1,9 @@
 #include "cards/random_source.h"
 #include "toolkit/fonts.h"
 #include "toolkit/message_box.h"
+#include "toolkit/picture_formats.h"
 #include "toolkit/qt_translation.h"
+#include "toolkit/window_system_check.h"
 #include "ui/game.h"
 #include "ui/window_icon.h"
 
@@ -35,11 +37,23 @@ int main(int argc, char* argv[])
     }
 
     FontConfigPreload font_config;
+    // A display that does not answer becomes one line and status 1 too.
+    WindowSystemCheck window_system;
     QApplication app(argc, argv);
+    window_system.end();
     QApplication::setApplicationName(QStringLiteral("tavlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tavlo.Tavlo"));
     QApplication::setWindowIcon(window_icon());
     const QtTranslation russian_qt_texts;
+
+    // Checked before any window opens: without a decoder the game would
+    // show blank cards and pictures and never say why.
+    if (const QString missing = missing_picture_decoder(); !missing.isEmpty()) {
+        std::fputs(qPrintable(QStringLiteral("tavlo: cannot show the cards and pictures: ")
+                              + missing + QLatin1Char('\n')),
+                   stderr);
+        return EXIT_FAILURE;
+    }
 
     ClockSeededSource random;
     ModalMessageBox messages;

@@ -4,6 +4,8 @@
 #include "cards/deck.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 float StackedSource::next()
 {
@@ -34,6 +36,9 @@ std::vector<int> cards_left(const std::vector<int>& placed)
 
 void StackedSource::stack_deck(const std::vector<int>& cards)
 {
+    for (auto card = cards.begin(); card != cards.end(); ++card)
+        if (std::find(cards.begin(), card, *card) != card)
+            throw std::invalid_argument("card " + std::to_string(*card) + " is stacked twice");
     std::vector<int> order = cards;
     for (int card : cards_left(cards))
         order.push_back(card);
@@ -63,5 +68,5 @@ int card_named(const QString& face_name_wanted)
     for (int card = 0; card < CARD_COUNT; ++card)
         if (face_name(card) == face_name_wanted)
             return card;
-    qFatal("no card is named %s", qPrintable(face_name_wanted));
+    throw std::invalid_argument("no card is named " + face_name_wanted.toStdString());
 }

@@ -20,9 +20,12 @@ public:
     // The value that draws card k: (k + 0.5) / 36.
     static float value_for(int card);
     // Queues a whole deck: these cards from slot 50 on, then every other card in index order.
+    // A card named twice is refused (std::invalid_argument): the shuffle would
+    // draw it over and deal another deck than the one asked for.
     void stack_deck(const std::vector<int>& cards);
     // The player's first cards from slot 50 and the dealer's from slot 59, by face
-    // name ("cT"); the player's remaining slots get the lowest cards left.
+    // name ("cT"); the player's remaining slots get the lowest cards left. A
+    // face named twice, or one there is not, is refused (std::invalid_argument).
     void stack_hands(const QStringList& player, const QStringList& dealer = {});
 
     std::deque<float> values;

@@ -1,0 +1,36 @@
+# Shared by on_x11.sh and on_wayland.sh: a private runtime folder, a D-Bus
+# session bus, and the ending of everything a run starts. Sourced, not run.
+
+work=$(mktemp -d) || exit 1
+started=()
+finish() {
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${started[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM HUP
+
+# Private to this run, as a desktop session's is.
+export XDG_RUNTIME_DIR=$work
+
+# Waits for a line from a pipe a helper writes once it is ready, or gives up
+# showing the helper's log.
+await() {
+    local pipe=$1 what=$2 log=$3
+    if ! read -r -t 60 ready <"$pipe"; then
+        echo "$(basename "$0"): $what did not start" >&2
+        cat "$log" >&2
+        exit 1
+    fi
+}
+
+# A session bus of its own: without one Qt would start one and leave it behind.
+start_bus() {
+    mkfifo "$work/bus" || exit 1
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" \
+        2>"$work/bus.log" &
+    started+=($!)
+    await "$work/bus" dbus-daemon "$work/bus.log"
+    export DBUS_SESSION_BUS_ADDRESS=$ready
+}

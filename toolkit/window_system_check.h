@@ -1,0 +1,22 @@
+#pragma once
+
+// Qt aborts, with a core dump and several lines of advice, when it finds no
+// window system to open windows on: no X server behind DISPLAY, no Wayland
+// compositor behind WAYLAND_DISPLAY. While a check is running, that failure
+// instead prints one line on stderr saying what was missing and ends the
+// program with status 1. Every other message is held back until the start-up
+// part of the check ends, then passed on as it would have been shown.
+//
+// From then on until the program ends, losing the X server is one line and
+// status 1 as well; Qt would print one line or three, depending on which of
+// its parts notices first.
+class WindowSystemCheck
+{
+public:
+    WindowSystemCheck();
+    WindowSystemCheck(const WindowSystemCheck&) = delete;
+    WindowSystemCheck& operator=(const WindowSystemCheck&) = delete;
+
+    // The window system is open: messages go their usual way again.
+    void end();
+};
