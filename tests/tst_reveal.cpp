@@ -86,8 +86,8 @@ private slots:
     void the_window_follows_each_result_data();
     void the_window_follows_each_result();
     void pictures_follow_one_another_in_a_cycle();
-    void a_shrink_below_nothing_leaves_an_empty_window_in_place_data();
-    void a_shrink_below_nothing_leaves_an_empty_window_in_place();
+    void a_shrink_below_nothing_leaves_a_pixel_in_place_data();
+    void a_shrink_below_nothing_leaves_a_pixel_in_place();
     void a_keyboard_close_does_not_take_the_window_away();
 };
 
@@ -221,7 +221,7 @@ void TestReveal::pictures_follow_one_another_in_a_cycle()
     }
 }
 
-void TestReveal::a_shrink_below_nothing_leaves_an_empty_window_in_place_data()
+void TestReveal::a_shrink_below_nothing_leaves_a_pixel_in_place_data()
 {
     QTest::addColumn<int>("picture");
     QTest::addColumn<Action>("deal");
@@ -234,7 +234,7 @@ void TestReveal::a_shrink_below_nothing_leaves_an_empty_window_in_place_data()
     QTest::newRow("picture 4, bust at 225") << 4 << Action::DealToBust << Action::Hit << 225.0f;
 }
 
-void TestReveal::a_shrink_below_nothing_leaves_an_empty_window_in_place()
+void TestReveal::a_shrink_below_nothing_leaves_a_pixel_in_place()
 {
     QFETCH(int, picture);
     QFETCH(Action, deal);
@@ -249,20 +249,17 @@ void TestReveal::a_shrink_below_nothing_leaves_an_empty_window_in_place()
     play(test, deal);
     set_outer_height(vitra, height_before);
     play(test, loss);
-    QCOMPARE(outer_height(vitra), 0.0f);
+    // The least a window can be and stay on the screen: one pixel of the
+    // picture's top edge.
+    QCOMPARE(outer_height(vitra), TWIPS_PER_PIXEL);
     QCOMPARE(vitra.pos(), place);
-    // Gone from the screen, as the player sees it before the next deal.
-    QTRY_VERIFY(!vitra.windowHandle()->isExposed());
 
     // More rounds: the next deal lifts it to 213 where it stood, and a win grows it.
     play(test, Action::DealToWin);
     QCOMPARE(outer_height(vitra), on_screen(213));
-    // A window manager maps it again in its own time, on the way perhaps at
-    // an old size or place, as a player never sees.
-    QTRY_VERIFY(vitra.windowHandle()->isExposed() && vitra.size() == vitra.minimumSize()
-                && vitra.pos() == place);
-    QCOMPARE(outer_height(vitra), on_screen(213));
-    QVERIFY(vitra.isVisible());
+    QTRY_VERIFY(vitra.windowHandle()->isExposed()
+                && vitra.windowHandle()->geometry().size() == vitra.size());
+    QCOMPARE(vitra.pos(), place);
     test.stand();
     QCOMPARE(outer_height(vitra), on_screen(300 + girl_width(picture) / 10));
     QCOMPARE(test.game.reveal.pic_index, picture);

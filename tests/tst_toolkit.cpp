@@ -20,7 +20,7 @@ private slots:
     void outer_sizes_include_the_real_frame_data();
     void outer_sizes_include_the_real_frame();
     void an_image_view_takes_the_natural_size_and_cuts_without_scaling();
-    void a_window_comes_back_from_no_height_where_it_stood();
+    void a_window_asked_for_no_height_keeps_a_pixel_where_it_stood();
     void a_window_moves_only_as_far_as_the_screen_needs_data();
     void a_window_moves_only_as_far_as_the_screen_needs();
 };
@@ -74,8 +74,9 @@ void TestToolkit::outer_sizes_include_the_real_frame()
     // Its edges are fixed at the size set.
     QCOMPARE(window.minimumSize(), window.maximumSize());
 
+    // Less than nothing inside the frame still leaves a pixel to show.
     set_outer_height(window, -5);
-    QCOMPARE(window.height(), 0);
+    QCOMPARE(window.height(), 1);
 }
 
 void TestToolkit::an_image_view_takes_the_natural_size_and_cuts_without_scaling()
@@ -102,7 +103,7 @@ void TestToolkit::an_image_view_takes_the_natural_size_and_cuts_without_scaling(
     QCOMPARE(shown, image.copy(0, 0, 81, 97));
 }
 
-void TestToolkit::a_window_comes_back_from_no_height_where_it_stood()
+void TestToolkit::a_window_asked_for_no_height_keeps_a_pixel_where_it_stood()
 {
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setFixedSize(200, 100);
@@ -110,15 +111,16 @@ void TestToolkit::a_window_comes_back_from_no_height_where_it_stood()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // No height takes it off the screen; it changes width meanwhile, as at a deal.
+    // A window with no height would leave the screen, and a window manager
+    // might not give it back where it was, or at all.
     set_outer_height(window, 0);
-    QCOMPARE(window.height(), 0);
-    QTRY_VERIFY(!window.windowHandle()->isExposed());
+    QCOMPARE(window.height(), 1);
+    QCOMPARE(outer_height(window), 15.0f);
+    // It changes width meanwhile, as at a deal, and grows again.
     set_outer_width(window, 4500);
     set_outer_height(window, 1500);
-
-    // A window manager maps it in its own time.
-    QTRY_VERIFY(window.windowHandle()->isExposed() && window.size() == QSize(300, 100));
+    QTRY_COMPARE(window.windowHandle()->geometry().size(), QSize(300, 100));
+    QVERIFY(window.windowHandle()->isExposed());
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(100, 50));
     QCOMPARE(window.minimumSize(), window.maximumSize());
 }

@@ -66,41 +66,6 @@ private:
     QSize frame_;
 };
 
-// Undoes every move a window hears of until it is shown at the size it was
-// given; a move also has the window manager confirm the place. The widget
-// hears of a move after its native window, and of the showing only through
-// the native window.
-class PlaceHold final : public QObject
-{
-public:
-    PlaceHold(QWidget& window, QPoint place)
-        : QObject(&window)
-        , window_(window)
-        , place_(place)
-    {
-        window.installEventFilter(this);
-        window.windowHandle()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &window_ && event->type() == QEvent::Move && window_.pos() != place_)
-            window_.move(place_);
-        if (watched == window_.windowHandle() && event->type() == QEvent::Expose
-            && window_.windowHandle()->isExposed() && window_.size() == window_.minimumSize()) {
-            window_.removeEventFilter(this);
-            window_.windowHandle()->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-    QPoint place_;
-};
-
 } // namespace
 
 void place_on_screen(QWidget& window, QPoint place)
@@ -108,11 +73,4 @@ void place_on_screen(QWidget& window, QPoint place)
     fit_on_screen(window, place);
     if (!(window.windowFlags() & Qt::FramelessWindowHint) && !window.isVisible())
         new FrameWatch(window, place);
-}
-
-void hold_place(QWidget& window, QPoint place)
-{
-    window.move(place);
-    if (window.windowHandle())
-        new PlaceHold(window, place);
 }

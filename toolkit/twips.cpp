@@ -1,7 +1,5 @@
 #include "toolkit/twips.h"
 
-#include "toolkit/screen_place.h"
-
 #include <QWidget>
 
 #include <algorithm>
@@ -62,13 +60,10 @@ int frame_height(const QWidget& window)
 
 void set_client_size(QWidget& window, int width, int height)
 {
-    // A window with no height is unmapped by the window system, and some window
-    // managers place it anew when it is mapped again: it keeps its old place.
-    const bool reappears = window.height() == 0 && height > 0;
-    const QPoint place = window.pos();
-    window.setFixedSize(std::max(width, 0), std::max(height, 0));
-    if (reappears)
-        hold_place(window, place);
+    // A window system cannot show a window with no width or height: Qt takes
+    // such a window off the screen, and a window manager may give it back at
+    // another place or size, or not at all. One pixel is the least it keeps.
+    window.setFixedSize(std::max(width, 1), std::max(height, 1));
 }
 
 } // namespace

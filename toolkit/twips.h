@@ -19,7 +19,8 @@ void set_width(QWidget& control, float twips);
 void set_height(QWidget& control, float twips);
 
 // A window's outer size: whatever frame the platform really draws is included.
-// The window keeps that size fixed; the user cannot drag its edges.
+// The window keeps that size fixed; the user cannot drag its edges. Inside its
+// frame a window is at least one pixel wide and high, so it stays on screen.
 float outer_width(const QWidget& window);
 float outer_height(const QWidget& window);
 void set_outer_width(QWidget& window, float twips);
