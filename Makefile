@@ -2,10 +2,8 @@
 # Every Debian package the project needs is listed here and nowhere else.
 
 # To build and run: compiler, CMake, Qt 6 Widgets (its JPEG and platform
-# plugins come with it), fontconfig's headers (start-up reads its configuration
-# early), the fonts the table uses and Qt's own texts in Russian.
-PACKAGES := g++ cmake make qt6-base-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core \
-            qt6-translations-l10n
+# plugins come with it), the fonts the table uses and Qt's own texts in Russian.
+PACKAGES := g++ cmake make qt6-base-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 # `make pictures` draws with DejaVu.
 PICTURE_PACKAGES := fonts-dejavu-core fonts-dejavu-extra
 # `make package` builds a .deb: dpkg-dev brings dpkg-buildflags and

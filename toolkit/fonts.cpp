@@ -3,8 +3,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <fontconfig/fontconfig.h>
-
 namespace {
 
 // The first installed face of these, by its own name. Liberation Sans keeps
@@ -34,20 +32,4 @@ QFont table_font(bool bold)
     font.setPointSizeF(8.25);
     font.setBold(bold);
     return font;
-}
-
-FontConfigPreload::FontConfigPreload()
-    : thread_([] { FcInit(); })
-{
-}
-
-FontConfigPreload::~FontConfigPreload()
-{
-    wait();
-}
-
-void FontConfigPreload::wait()
-{
-    if (thread_.joinable())
-        thread_.join();
 }

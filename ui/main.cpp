@@ -1,5 +1,4 @@
 #include "cards/random_source.h"
-#include "toolkit/fonts.h"
 #include "toolkit/message_box.h"
 #include "toolkit/picture_formats.h"
 #include "toolkit/qt_translation.h"
@@ -36,7 +35,6 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
 
-    FontConfigPreload font_config;
     // A display that does not answer becomes one line and status 1 too.
     WindowSystemCheck window_system;
     QApplication app(argc, argv);
@@ -57,7 +55,6 @@ int main(int argc, char* argv[])
 
     ClockSeededSource random;
     ModalMessageBox messages;
-    font_config.wait();
     Game game(random, messages);
     return app.exec();
 }
