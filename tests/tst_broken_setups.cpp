@@ -174,18 +174,21 @@ void TestBrokenSetups::the_x_server_dying_is_one_line()
 
     // Told of every window mapped on the screen, to know when the game is up.
     // It says nothing until something happens there, so a property is set on
-    // the screen until it reports one: then it is surely listening.
+    // the screen until it reports one: then it is surely listening. Under load
+    // the new server now and then turns the first clients away, so both are
+    // asked again until they get through.
     QProcess watcher;
-    watcher.start(QStringLiteral("xev"), {"-display", display, "-root", "-event", "substructure",
-                                          "-event", "property"});
-    QVERIFY(watcher.waitForStarted(WAIT_MS));
     QByteArray seen;
     for (int attempt = 0; !seen.contains("PropertyNotify"); ++attempt) {
         QVERIFY2(attempt < 60, "xev reports nothing");
-        QCOMPARE(QProcess::execute(QStringLiteral("xprop"),
-                                   {"-display", display, "-root", "-f", "TAVLO_TEST", "8s",
-                                    "-set", "TAVLO_TEST", "listening"}),
-                 0);
+        if (watcher.state() == QProcess::NotRunning) {
+            watcher.start(QStringLiteral("xev"), {"-display", display, "-root", "-event",
+                                                  "substructure", "-event", "property"});
+            QVERIFY(watcher.waitForStarted(WAIT_MS));
+        }
+        QProcess::execute(QStringLiteral("xprop"), {"-display", display, "-root", "-f",
+                                                    "TAVLO_TEST", "8s", "-set", "TAVLO_TEST",
+                                                    "listening"});
         if (watcher.waitForReadyRead(1000))
             seen += watcher.readAll();
     }
