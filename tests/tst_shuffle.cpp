@@ -1,6 +1,7 @@
 #include "cards/card.h"
 #include "cards/deck.h"
 #include "cards/random_source.h"
+#include "support/seeded_source.h"
 #include "support/stacked_source.h"
 
 #include <QTest>
@@ -15,18 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Replays a fixed-seed engine and ignores reseeds, so many shuffles are repeatable.
-class SeededSource final : public RandomSource
-{
-public:
-    explicit SeededSource(std::uint64_t seed) : engine_(seed) {}
-    void reseed_from_clock() override {}
-    float next() override { return unit_interval(engine_()); }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 // Counts draws and reseeds of a real clock-seeded source.
 class CountingSource final : public RandomSource

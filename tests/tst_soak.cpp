@@ -1,5 +1,6 @@
 #include "cards/card.h"
 #include "cards/random_source.h"
+#include "support/seeded_source.h"
 #include "toolkit/message_box.h"
 #include "toolkit/twips.h"
 #include "ui/game.h"
@@ -32,18 +33,6 @@ unsigned long long setting(const char* name, unsigned long long otherwise)
     const unsigned long long value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : otherwise;
 }
-
-// Shuffles from the seed, never from the clock, so a run can be replayed.
-class SeededSource final : public RandomSource
-{
-public:
-    explicit SeededSource(std::uint64_t seed) : engine_(seed) {}
-    void reseed_from_clock() override {}
-    float next() override { return unit_interval(engine_()); }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 // Answers every message at once, as a player clicking OK straight away would.
 class AnsweringBox final : public MessageBox
