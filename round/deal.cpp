@@ -2,6 +2,7 @@
 
 #include "cards/card.h"
 #include "reward/reveal.h"
+#include "round/rules.h"
 #include "toolkit/twips.h"
 
 void Round::Command1_Click()
@@ -30,8 +31,7 @@ void Round::Command1_Click()
     size_slots(table_.ig);
     size_slots(table_.vr);
 
-    // Two aces, the golden hand: the round is over at once and nobody scores.
-    const bool golden = total == 22;
+    const bool golden = is_golden_hand(total);
     reveal_.reveal_on_deal(golden);
     if (golden)
         offer_deal();

@@ -1,6 +1,7 @@
 #include "round/round.h"
 
 #include "reward/reveal.h"
+#include "round/rules.h"
 #include "toolkit/twips.h"
 
 void Round::Command2_Click()
@@ -14,8 +15,8 @@ void Round::Command2_Click()
     const TaggedValue total = hand_total(DECK_BASE, last);
     table_.txt_ig_och.setText(total.text());
 
-    if (total > 21) {
-        table_.txt_ig_och.setText(QStringLiteral("Извни, друг, перебор - ") + total.text());
+    if (is_bust(total)) {
+        table_.txt_ig_och.setText(bust_line(total));
         reveal_.reveal_on_bust();
         table_.vr[0]->show();
         table_.vr[1]->show();

@@ -1,7 +1,9 @@
 #include "round/round.h"
 
-#include "cards/card.h"
+#include "round/rules.h"
 #include "toolkit/twips.h"
+
+#include <span>
 
 Round::Round(CardTable table, Loadable<CardStore>& kards, RandomSource& random, Reveal& reveal)
     : table_(table)
@@ -13,10 +15,8 @@ Round::Round(CardTable table, Loadable<CardStore>& kards, RandomSource& random, 
 
 TaggedValue Round::hand_total(int base, int last_position) const
 {
-    TaggedValue total;
-    for (int i = 0; i <= last_position; ++i)
-        add_points(state.deck[base + i], total);
-    return total;
+    return hand_points(std::span(state.deck).subspan(static_cast<std::size_t>(base),
+                                                      static_cast<std::size_t>(last_position + 1)));
 }
 
 void Round::size_slots(const std::array<ImageView*, HAND_SLOTS>& row)

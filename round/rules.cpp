@@ -1,8 +1,38 @@
 #include "round/rules.h"
 
+#include "cards/card.h"
+
+TaggedValue hand_points(std::span<const TaggedValue> cards)
+{
+    TaggedValue total;
+    for (const TaggedValue& card : cards)
+        add_points(card, total);
+    return total;
+}
+
+bool is_golden_hand(const TaggedValue& two_card_total)
+{
+    return two_card_total == 22;
+}
+
+bool is_bust(const TaggedValue& total)
+{
+    return total > 21;
+}
+
+QString bust_line(const TaggedValue& total)
+{
+    return QStringLiteral("Извни, друг, перебор - ") + total.text();
+}
+
 int dealer_limit(const TaggedValue& player_total)
 {
     return player_total == 21 ? 16 : 17;
+}
+
+bool dealer_draws(const TaggedValue& dealer_total, int limit)
+{
+    return !(dealer_total > limit);
 }
 
 Winner settle(const TaggedValue& player_total, const TaggedValue& dealer_total,

@@ -14,7 +14,7 @@ void Round::Command3_Click()
 
     const int limit = dealer_limit(player);
     TaggedValue dealer;
-    while (!(dealer > limit)) {
+    while (dealer_draws(dealer, limit)) {
         add_points(state.deck[DEALER_BASE + static_cast<int>(state.vr_count.number())], dealer);
         state.vr_count = state.vr_count + TaggedValue::integer(1);
     }
