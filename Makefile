@@ -51,7 +51,7 @@ soak: checked
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:intercept_tls_get_addr=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  tests/tst_soak -maxwarnings 0
+	  tests/program/tst_soak -maxwarnings 0
 
 # On a Release build: the clicks, the shuffle and the picture stores in
 # process, then start-up time and peak memory against a bare Qt window on a

@@ -1,7 +1,5 @@
 #include "manual_timer.h"
-#include "support/stacked_source.h"
-#include "toolkit/message_box.h"
-#include "ui/game.h"
+#include "support/test_game.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,57 +14,31 @@
 
 namespace {
 
-class SilentMessages final : public MessageBox
+// Lets the offscreen platform deliver what the last click left queued.
+void settle()
 {
-public:
-    void show(const QString&) override {}
-};
+    QCoreApplication::processEvents();
+}
 
-// A started game with a stacked deck.
-struct Table
+// The click the figures are of: the handler, then both windows painted whole.
+void click_and_repaint(TestGame& table, QPushButton* button)
 {
-    StackedSource random;
-    SilentMessages messages;
-    Game game{random, messages};
-
-    Table() { settle(); }
-
-    // Lets the offscreen platform deliver what the last click left queued.
-    static void settle() { QCoreApplication::processEvents(); }
-    bool in_play() const { return game.tavlo.Command2->isVisible(); }
-
-    void end_round()
-    {
-        if (in_play())
-            game.tavlo.Command3->click();
-    }
-
-    void deal(const QStringList& player, const QStringList& dealer)
-    {
-        end_round();
-        random.stack_hands(player, dealer);
-        game.tavlo.Command1->click();
-    }
-
-    void click_and_repaint(QPushButton* button)
-    {
-        button->click();
-        game.tavlo.repaint();
-        game.vitra->repaint();
-    }
-};
+    button->click();
+    table.tavlo().repaint();
+    table.vitra().repaint();
+}
 
 // Times the click of `button` again and again; `prepare` sets the table up
 // before each, untimed.
 template <typename Prepare>
-void time_clicks(benchmark::State& state, Table& table, QPushButton* button, Prepare prepare)
+void time_clicks(benchmark::State& state, TestGame& table, QPushButton* button, Prepare prepare)
 {
     ManualTimer timer(state);
     for (auto _ : state) {
         prepare();
-        Table::settle();
-        timer.time([&] { table.click_and_repaint(button); });
-        Table::settle();
+        settle();
+        timer.time([&] { click_and_repaint(table, button); });
+        settle();
     }
 }
 
@@ -77,7 +49,8 @@ const QStringList dealer_twenty = {"p10", "k10"};
 // low and the deal keeps its picture.
 void BM_deal(benchmark::State& state)
 {
-    Table table;
+    TestGame table;
+    settle();
     time_clicks(state, table, table.game.tavlo.Command1, [&] {
         table.end_round();
         table.random.stack_hands(low_hand, dealer_twenty);
@@ -88,7 +61,8 @@ void BM_deal(benchmark::State& state)
 // next picture, and the reward window takes its width and a height of 213.
 void BM_deal_next_picture(benchmark::State& state)
 {
-    Table table;
+    TestGame table;
+    settle();
     time_clicks(state, table, table.game.tavlo.Command1, [&] {
         table.end_round();
         table.random.stack_hands(low_hand, dealer_twenty);
@@ -101,43 +75,56 @@ void BM_first_deal(benchmark::State& state)
 {
     ManualTimer timer(state);
     for (auto _ : state) {
-        auto table = std::make_unique<Table>();
+        auto table = std::make_unique<TestGame>();
+        settle();
         table->random.stack_hands(low_hand, dealer_twenty);
-        timer.time([&] { table->click_and_repaint(table->game.tavlo.Command1); });
-        Table::settle();
+        timer.time([&] { click_and_repaint(*table, table->game.tavlo.Command1); });
+        settle();
     }
 }
 
 // 6 + 7 + 8: the player takes a card and stays in the round.
 void BM_hit(benchmark::State& state)
 {
-    Table table;
-    time_clicks(state, table, table.game.tavlo.Command2,
-                [&] { table.deal({"p6", "p7", "p8"}, dealer_twenty); });
+    TestGame table;
+    settle();
+    time_clicks(state, table, table.game.tavlo.Command2, [&] {
+        table.end_round();
+        table.deal({"p6", "p7", "p8"}, dealer_twenty);
+    });
 }
 
 // 10 + 10 + 10: the bust line, the dealer's cards and win, a lower reward window.
 void BM_hit_bust(benchmark::State& state)
 {
-    Table table;
-    time_clicks(state, table, table.game.tavlo.Command2,
-                [&] { table.deal({"p10", "k10", "b10"}, {"p9", "k9"}); });
+    TestGame table;
+    settle();
+    time_clicks(state, table, table.game.tavlo.Command2, [&] {
+        table.end_round();
+        table.deal({"p10", "k10", "b10"}, {"p9", "k9"});
+    });
 }
 
 // 21 against the dealer's 18: the player's win makes the reward window taller.
 void BM_stand_player_wins(benchmark::State& state)
 {
-    Table table;
-    time_clicks(state, table, table.game.tavlo.Command3,
-                [&] { table.deal({"pT", "p10"}, {"p9", "k9"}); });
+    TestGame table;
+    settle();
+    time_clicks(state, table, table.game.tavlo.Command3, [&] {
+        table.end_round();
+        table.deal({"pT", "p10"}, {"p9", "k9"});
+    });
 }
 
 // 13 against the dealer's 20: the dealer's win makes it shorter.
 void BM_stand_dealer_wins(benchmark::State& state)
 {
-    Table table;
-    time_clicks(state, table, table.game.tavlo.Command3,
-                [&] { table.deal(low_hand, dealer_twenty); });
+    TestGame table;
+    settle();
+    time_clicks(state, table, table.game.tavlo.Command3, [&] {
+        table.end_round();
+        table.deal(low_hand, dealer_twenty);
+    });
 }
 
 } // namespace

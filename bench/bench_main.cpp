@@ -1,3 +1,5 @@
+#include "support/qt_log.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -10,12 +12,7 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The offscreen platform warns at every fixed-size window; only that is dropped.
-    static const QtMessageHandler qt_log = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains(QLatin1String("propagateSizeHints")))
-                qt_log(type, context, message);
-        });
+    drop_fixed_size_warnings();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -15,15 +15,10 @@ install(CODE "
 install(FILES data/${TAVLO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${TAVLO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Every size a panel, a menu or a launcher asks for, drawn, not scaled; the
-# 32 px one is the game's own 16-colour icon.
-foreach(size 16 22 24 32 48 64 128 256)
-  if(size EQUAL 32)
-    set(icon assets/icon/tavlo.png)
-  else()
-    set(icon assets/icon/tavlo-${size}.png)
-  endif()
-  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+# Every size a panel, a menu or a launcher asks for, drawn, not scaled.
+foreach(size ${TAVLO_ICON_SIZES})
+  install(FILES assets/icon/tavlo-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${TAVLO_APP_ID}.png)
 endforeach()
 install(FILES assets/icon/tavlo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
@@ -74,15 +69,3 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # game runs on with those texts in English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)
-
-if(BUILD_TESTING)
-  # A Release build of its own: the cost of this test is mostly that build.
-  find_program(LINTIAN lintian REQUIRED)
-  add_test(NAME package_passes_lintian
-           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
-                   -DBUILD_DIR=${PROJECT_BINARY_DIR}/deb -DLINTIAN=${LINTIAN}
-                   -DVERSION=${PROJECT_VERSION}
-                   -P ${PROJECT_SOURCE_DIR}/tests/check_package.cmake)
-  # Started first, so the other tests run beside its build.
-  set_tests_properties(package_passes_lintian PROPERTIES TIMEOUT 1800 COST 1000)
-endif()

@@ -1,7 +1,8 @@
 # Runs the picture generator into OUTPUT and fails unless it writes exactly
 # the pictures listed below, each byte for byte the file committed under
 # EXPECTED, and the picture folders under EXPECTED hold nothing else.
-# Usage: cmake -DGENERATOR=... -DEXPECTED=.../assets -DOUTPUT=... -P reproduce_pictures.cmake
+# Usage: cmake -DGENERATOR=... -DEXPECTED=.../assets -DOUTPUT=... -DICON_SIZES=16;22;...
+#              -P reproduce_pictures.cmake
 get_filename_component(EXPECTED "${EXPECTED}" ABSOLUTE)
 get_filename_component(OUTPUT "${OUTPUT}" ABSOLUTE)
 file(REMOVE_RECURSE "${OUTPUT}")
@@ -23,8 +24,8 @@ foreach(scale "" "@2x")
     list(APPEND expected girls/girl${i}${scale}.jpg)
   endforeach()
 endforeach()
-list(APPEND expected icon/tavlo.png icon/tavlo.svg)
-foreach(size 16 22 24 48 64 128 256)
+list(APPEND expected icon/tavlo.svg)
+foreach(size ${ICON_SIZES})
   list(APPEND expected icon/tavlo-${size}.png)
 endforeach()
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
+#include "ui/tavlo_accessible.h"
 #include "ui/window_icon.h"
 
 #include <QCloseEvent>
@@ -77,21 +78,7 @@ Tavlo::Tavlo()
     About = file->addAction(QStringLiteral("About"));
     Exit = file->addAction(QStringLiteral("Exit"));
 
-    // For screen readers: whose numbers each box holds and what each button
-    // does; a button's name is its caption. A card slot names its card itself,
-    // and only while the card can be seen.
-    txt_vr_och->setAccessibleName(QStringLiteral("Очки сдающего"));
-    txt_vr_schet->setAccessibleName(QStringLiteral("Победы сдающего"));
-    txt_ig_och->setAccessibleName(QStringLiteral("Ваши очки"));
-    txt_ig_schet->setAccessibleName(QStringLiteral("Ваши победы"));
-    Command1->setAccessibleDescription(QStringLiteral("Сдать карты и начать новый кон"));
-    Command2->setAccessibleDescription(QStringLiteral("Взять ещё одну карту"));
-    Command3->setAccessibleDescription(
-        QStringLiteral("Больше не брать карт: сдающий набирает свои, и кон заканчивается"));
-    for (ImageView* slot : vr)
-        slot->setAccessibleDescription(QStringLiteral("Карта сдающего"));
-    for (ImageView* slot : ig)
-        slot->setAccessibleDescription(QStringLiteral("Ваша карта"));
+    name_for_screen_readers(*this);
 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);

@@ -1,25 +1,40 @@
 #include "ui/window_icon.h"
 
+#include "icon_sizes.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-// The sizes the icon is drawn at; the 32 px one is the game's own 16-colour icon.
-constexpr std::array<int, 8> sizes{16, 22, 24, 32, 48, 64, 128, 256};
+// No title bar, taskbar or window switcher draws a window's icon larger than
+// this; the window system copies every size the icon lists into each window,
+// so the larger drawings, there for launchers, stay out of the windows.
+constexpr int LARGEST_WINDOW_ICON = 128;
+
+const std::vector<int>& window_sizes()
+{
+    static const std::vector<int> sizes = [] {
+        std::vector<int> all;
+        std::copy_if(ICON_SIZES.begin(), ICON_SIZES.end(), std::back_inserter(all),
+                     [](int size) { return size <= LARGEST_WINDOW_ICON; });
+        return all;
+    }();
+    return sizes;
+}
 
 QString file_of(int size)
 {
-    return size == 32 ? QStringLiteral(":/assets/icon/tavlo.png")
-                      : QStringLiteral(":/assets/icon/tavlo-%1.png").arg(size);
+    return QStringLiteral(":/assets/icon/tavlo-%1.png").arg(size);
 }
 
 // Qt's own engine decodes every file the moment it is added, so each window
-// would pay for all eight at start-up, and a Wayland session, which never
+// would pay for all of them at start-up, and a Wayland session, which never
 // asks, would pay too. This one opens a file when a size is first asked for;
 // QPixmap's cache then shares it with every other window.
 class SizedFilesEngine final : public QIconEngine
@@ -50,7 +65,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> all;
-        for (int size : sizes)
+        for (int size : window_sizes())
             all.append(QSize(size, size));
         return all;
     }
@@ -62,10 +77,10 @@ private:
     // be; beyond the largest, the largest as it is.
     static int drawn_size_for(const QSize& wanted)
     {
-        for (int size : sizes)
+        for (int size : window_sizes())
             if (size >= wanted.width() && size >= wanted.height())
                 return size;
-        return sizes.back();
+        return window_sizes().back();
     }
 };
 

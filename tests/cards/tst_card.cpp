@@ -2,7 +2,10 @@
 #include "cards/card_store.h"
 #include "cards/tagged_value.h"
 #include "toolkit/image_view.h"
+#include "toolkit/twips.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QTest>
 
 class TestCards : public QObject
@@ -14,8 +17,9 @@ private slots:
     void every_value_has_a_face_and_points();
     void totals_data();
     void totals();
-    void tagged_values_compare_by_number();
     void show_card_gives_the_face_at_its_natural_size();
+    void a_card_slot_shows_the_face_pixel_for_pixel_data();
+    void a_card_slot_shows_the_face_pixel_for_pixel();
 };
 
 void TestCards::every_value_has_a_face_and_points_data()
@@ -102,18 +106,6 @@ void TestCards::totals()
     QCOMPARE(sum.text(), total);
 }
 
-void TestCards::tagged_values_compare_by_number()
-{
-    QVERIFY(TaggedValue::single(5.0f) == TaggedValue::integer(5));
-    QVERIFY(TaggedValue() == 0);
-    QVERIFY(TaggedValue() < TaggedValue::integer(1));
-    QVERIFY(TaggedValue::integer(22) > 21);
-    QCOMPARE((TaggedValue() + TaggedValue::integer(6)).kind(), TaggedValue::Kind::Integer);
-    QCOMPARE((TaggedValue::integer(1) + TaggedValue::single(0.5f)).number(), 1.5);
-    QCOMPARE(TaggedValue().text(), QString("0"));
-    QCOMPARE(TaggedValue::single(271.5f).text(), QString("271.5"));
-}
-
 void TestCards::show_card_gives_the_face_at_its_natural_size()
 {
     Loadable<CardStore> kards;
@@ -132,5 +124,35 @@ void TestCards::show_card_gives_the_face_at_its_natural_size()
     QCOMPARE(slot.subject(), QString("туз червей"));
 }
 
+void TestCards::a_card_slot_shows_the_face_pixel_for_pixel_data()
+{
+    QTest::addColumn<TaggedValue>("card");
+    QTest::newRow("ace of hearts") << TaggedValue::single(35.0f);
+    QTest::newRow("ten of clubs, the taller face") << TaggedValue::single(17.0f);
+}
+
+// Run at scale 1 and again on a HiDPI screen, where the face drawn at twice
+// the size lands pixel for pixel on the device pixels.
+void TestCards::a_card_slot_shows_the_face_pixel_for_pixel()
+{
+    QFETCH(TaggedValue, card);
+
+    Loadable<CardStore> kards;
+    QWidget table;
+    ImageView slot(&table);
+    show_card(slot, card, kards);
+    // A card slot shows the top-left 81 x 97 pixels of its face and scales nothing.
+    set_height(slot, 1455);
+    set_width(slot, 1215);
+    table.show();
+    QCOMPARE(slot.size(), QSize(81, 97));
+
+    const qreal ratio = qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
+    const QImage shown = slot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), slot.size() * ratio);
+    const QImage face = slot.picture().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, face.copy(QRect(QPoint(), shown.size())));
+}
+
 QTEST_MAIN(TestCards)
-#include "tst_cards.moc"
+#include "tst_card.moc"

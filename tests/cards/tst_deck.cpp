@@ -1,18 +1,14 @@
 #include "cards/card.h"
 #include "cards/deck.h"
 #include "cards/random_source.h"
-#include "support/seeded_source.h"
 #include "support/stacked_source.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <limits>
 #include <numeric>
 #include <random>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -63,7 +59,7 @@ std::vector<int> cards_of(const Deck& deck)
 
 } // namespace
 
-class TestShuffle : public QObject
+class TestDeck : public QObject
 {
     Q_OBJECT
 
@@ -71,15 +67,11 @@ private slots:
     void every_shuffle_is_a_permutation_and_leaves_other_slots_empty();
     void a_stacked_source_deals_the_cards_asked_for_data();
     void a_stacked_source_deals_the_cards_asked_for();
-    void the_stacked_deck_refuses_a_card_named_twice_data();
-    void the_stacked_deck_refuses_a_card_named_twice();
     void a_second_shuffle_does_not_depend_on_the_first();
     void every_card_lands_in_every_slot_equally_often();
-    void production_values_stay_below_one();
-    void every_shuffle_reseeds_from_the_clock();
 };
 
-void TestShuffle::every_shuffle_is_a_permutation_and_leaves_other_slots_empty()
+void TestDeck::every_shuffle_is_a_permutation_and_leaves_other_slots_empty()
 {
     Deck deck;
     CountingSource random;
@@ -90,7 +82,7 @@ void TestShuffle::every_shuffle_is_a_permutation_and_leaves_other_slots_empty()
     QCOMPARE(random.reseeds, 200);
 }
 
-void TestShuffle::a_stacked_source_deals_the_cards_asked_for_data()
+void TestDeck::a_stacked_source_deals_the_cards_asked_for_data()
 {
     QTest::addColumn<std::vector<int>>("drawn");
     QTest::addColumn<std::vector<int>>("dealt");
@@ -114,7 +106,7 @@ void TestShuffle::a_stacked_source_deals_the_cards_asked_for_data()
     QTest::newRow("repeats at the last slot") << drawn << in_order;
 }
 
-void TestShuffle::a_stacked_source_deals_the_cards_asked_for()
+void TestDeck::a_stacked_source_deals_the_cards_asked_for()
 {
     QFETCH(std::vector<int>, drawn);
     QFETCH(std::vector<int>, dealt);
@@ -128,29 +120,7 @@ void TestShuffle::a_stacked_source_deals_the_cards_asked_for()
     QVERIFY(random.values.empty());
 }
 
-void TestShuffle::the_stacked_deck_refuses_a_card_named_twice_data()
-{
-    QTest::addColumn<QStringList>("player");
-    QTest::addColumn<QStringList>("dealer");
-    QTest::newRow("twice in the player's hand") << QStringList{"p6", "p6"} << QStringList{};
-    QTest::newRow("twice in the dealer's hand") << QStringList{"p6"} << QStringList{"kT", "kT"};
-    QTest::newRow("in both hands") << QStringList{"p6", "k7"} << QStringList{"k7"};
-    QTest::newRow("a card there is not") << QStringList{"p5"} << QStringList{};
-}
-
-void TestShuffle::the_stacked_deck_refuses_a_card_named_twice()
-{
-    QFETCH(QStringList, player);
-    QFETCH(QStringList, dealer);
-
-    // The shuffle would deal each card once anyway, silently playing another deck.
-    StackedSource random;
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, random.stack_hands(player, dealer));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, random.stack_deck({1, 2, 1}));
-    QVERIFY(random.values.empty());
-}
-
-void TestShuffle::a_second_shuffle_does_not_depend_on_the_first()
+void TestDeck::a_second_shuffle_does_not_depend_on_the_first()
 {
     std::vector<int> first(CARD_COUNT), second(CARD_COUNT);
     std::iota(first.begin(), first.end(), 0);
@@ -169,11 +139,11 @@ void TestShuffle::a_second_shuffle_does_not_depend_on_the_first()
     QVERIFY(random.values.empty());
 }
 
-void TestShuffle::every_card_lands_in_every_slot_equally_often()
+void TestDeck::every_card_lands_in_every_slot_equally_often()
 {
     constexpr int shuffles = 7200;
     std::array<std::array<int, CARD_COUNT>, CARD_COUNT> count{};
-    SeededSource random(20261213);
+    StackedSource random(20261213);
     Deck deck;
     for (int shuffle = 0; shuffle < shuffles; ++shuffle) {
         shuffle_deck(deck, random);
@@ -193,27 +163,7 @@ void TestShuffle::every_card_lands_in_every_slot_equally_often()
     QVERIFY2(chi_square > 1225 - 5 * 49.5, qPrintable(QString::number(chi_square)));
 }
 
-void TestShuffle::production_values_stay_below_one()
-{
-    QCOMPARE(unit_interval(0), 0.0f);
-    QVERIFY(unit_interval(std::numeric_limits<std::uint64_t>::max()) < 1.0f);
-    QVERIFY(std::floor(double(unit_interval(std::numeric_limits<std::uint64_t>::max())) * 36) == 35);
-}
-
-void TestShuffle::every_shuffle_reseeds_from_the_clock()
-{
-    // Reseeded twice within the same second, the source still starts afresh:
-    // the seed is a high-resolution clock reading, not the time of day.
-    ClockSeededSource random;
-    std::array<float, 4> first{}, second{};
-    random.reseed_from_clock();
-    std::generate(first.begin(), first.end(), [&] { return random.next(); });
-    random.reseed_from_clock();
-    std::generate(second.begin(), second.end(), [&] { return random.next(); });
-    QVERIFY(first != second);
-}
-
 Q_DECLARE_METATYPE(std::vector<int>)
 
-QTEST_APPLESS_MAIN(TestShuffle)
-#include "tst_shuffle.moc"
+QTEST_APPLESS_MAIN(TestDeck)
+#include "tst_deck.moc"

@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that every file a
 # desktop needs has arrived.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;22;... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -21,7 +22,7 @@ endforeach()
 
 # A desktop takes the icon from the folder named for the size it wants, so
 # each PNG must really be that size: its IHDR holds width and height at byte 16.
-foreach(size 16 22 24 32 48 64 128 256)
+foreach(size ${ICON_SIZES})
   set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
   if(NOT EXISTS ${icon})
     message(FATAL_ERROR "not installed: ${size} px icon")

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int WAIT_MS = 60000;
+// The game ends within a second where it cannot work; this long means it hangs.
+constexpr int WAIT_MS = 15000;
 
 // A display number no X server listens on.
 const QString NO_SUCH_DISPLAY = QStringLiteral(":9999");
@@ -24,6 +25,7 @@ using Settings = QList<std::pair<QString, QString>>;
 
 struct Outcome
 {
+    bool ended = false;
     QProcess::ExitStatus status = QProcess::CrashExit;
     int code = -1;
     QByteArray out;
@@ -32,9 +34,12 @@ struct Outcome
 
 Outcome finish(QProcess& game)
 {
-    if (!game.waitForFinished(WAIT_MS))
-        qWarning("the game did not end");
-    return {game.exitStatus(), game.exitCode(), game.readAllStandardOutput(),
+    const bool ended = game.waitForFinished(WAIT_MS);
+    if (!ended) {
+        game.kill();
+        game.waitForFinished(WAIT_MS);
+    }
+    return {ended, game.exitStatus(), game.exitCode(), game.readAllStandardOutput(),
             game.readAllStandardError()};
 }
 
@@ -84,6 +89,9 @@ QProcessEnvironment TestBrokenSetups::environment(const Settings& settings) cons
 
 void TestBrokenSetups::verify_one_line(const Outcome& outcome, const QString& line)
 {
+    QVERIFY2(outcome.ended, qPrintable(QStringLiteral("the game did not end within %1 s; it said: %2")
+                                           .arg(WAIT_MS / 1000)
+                                           .arg(QString::fromLocal8Bit(outcome.err))));
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(QString::fromLocal8Bit(outcome.err), line + QLatin1Char('\n'));
     QCOMPARE(outcome.code, 1);
@@ -180,7 +188,7 @@ void TestBrokenSetups::the_x_server_dying_is_one_line()
     QProcess watcher;
     QByteArray seen;
     for (int attempt = 0; !seen.contains("PropertyNotify"); ++attempt) {
-        QVERIFY2(attempt < 60, "xev reports nothing");
+        QVERIFY2(attempt < 15, "xev reported nothing of the new X server within 15 s");
         if (watcher.state() == QProcess::NotRunning) {
             watcher.start(QStringLiteral("xev"), {"-display", display, "-root", "-event",
                                                   "substructure", "-event", "property"});

@@ -1,9 +1,8 @@
 #include "cards/card.h"
-#include "cards/random_source.h"
-#include "support/seeded_source.h"
-#include "toolkit/message_box.h"
+#include "support/event_loop.h"
+#include "support/qt_log.h"
+#include "support/test_game.h"
 #include "toolkit/twips.h"
-#include "ui/game.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,20 +32,6 @@ unsigned long long setting(const char* name, unsigned long long otherwise)
     const unsigned long long value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : otherwise;
 }
-
-// Answers every message at once, as a player clicking OK straight away would.
-class AnsweringBox final : public MessageBox
-{
-public:
-    void show(const QString& text) override
-    {
-        ++shown;
-        if (text.startsWith(QStringLiteral("Всё, конец")))
-            ++ends;
-    }
-    long long shown = 0;
-    long long ends = 0;  // the end of the pictures, once a cycle
-};
 
 enum class Action { Deal, Hit, Stand, About, CloseReward, Tab, Space, Type };
 
@@ -80,13 +65,18 @@ struct Look
 class Player
 {
 public:
-    Player(Game& game, std::uint64_t seed) : game_(game), tavlo_(game.tavlo), choice_(seed) {}
+    Player(TestGame& test, std::uint64_t seed)
+        : test_(test), game_(test.game), tavlo_(test.game.tavlo), choice_(seed)
+    {
+    }
 
     // Plays one action and returns what went wrong, or nothing.
     QString play();
     QString history() const;
     long long settled = 0;
     long long pictures = 0;  // moves to another picture
+    long long messages = 0;
+    long long ends = 0;      // the end of the pictures, once a cycle
 
 private:
     Action choose();
@@ -95,6 +85,7 @@ private:
     Look look() const;
     int player_total(int last) const;
 
+    TestGame& test_;
     Game& game_;
     Tavlo& tavlo_;
     std::mt19937_64 choice_;
@@ -227,6 +218,13 @@ QString Player::play()
     }
     // Paint and the rest of what the clicks posted, as the event loop would.
     QCoreApplication::processEvents();
+    // Every message is answered at once, as a player clicking OK straight away would.
+    for (const QString& text : std::as_const(test_.messages.shown)) {
+        ++messages;
+        if (text.startsWith(QStringLiteral("Всё, конец")))
+            ++ends;
+    }
+    test_.messages.shown.clear();
     return check();
 }
 
@@ -301,17 +299,10 @@ private slots:
     void a_random_player_keeps_every_invariant();
 };
 
-QtMessageHandler test_log = nullptr;
-
 void TestSoak::initTestCase()
 {
-    // The offscreen platform warns at every resize of a fixed-size window: a
-    // soak resizes thousands of times, and QtTest stops logging after 2000.
-    test_log = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                         const QString& message) {
-        if (!message.contains(QLatin1String("propagateSizeHints")))
-            test_log(type, context, message);
-    });
+    // A soak resizes fixed-size windows thousands of times.
+    drop_fixed_size_warnings();
 }
 
 void TestSoak::a_random_player_keeps_every_invariant()
@@ -320,11 +311,11 @@ void TestSoak::a_random_player_keeps_every_invariant()
     const auto actions = static_cast<long long>(setting("SOAK_ACTIONS", STANDING_ACTIONS));
     qInfo("soak: seed %llu, %lld actions", static_cast<unsigned long long>(seed), actions);
 
-    SeededSource deck_source(seed ^ 0x9e3779b97f4a7c15u);
-    AnsweringBox messages;
-    Game game(deck_source, messages);
-    QVERIFY(QTest::qWaitForWindowActive(&game.tavlo));
-    Player player(game, seed);
+    TestGame test(seed ^ 0x9e3779b97f4a7c15u);
+    Game& game = test.game;
+    QVERIFY2(QTest::qWaitForWindowActive(&game.tavlo, WINDOW_WAIT_MS),
+             "the card table did not become the active window");
+    Player player(test, seed);
 
     QElapsedTimer clock;
     clock.start();
@@ -341,12 +332,12 @@ void TestSoak::a_random_player_keeps_every_invariant()
     const double seconds = static_cast<double>(clock.elapsed()) / 1000;
     qInfo("soak: %lld actions, %lld rounds settled, %lld picture changes, %lld messages "
           "(%lld ends of the pictures) in %.1f s: %.0f actions/s",
-          actions, player.settled, player.pictures, messages.shown, messages.ends, seconds,
+          actions, player.settled, player.pictures, player.messages, player.ends, seconds,
           static_cast<double>(actions) / std::max(seconds, 0.001));
 
     // Exit, and the program ends with every window unloaded.
     QTimer::singleShot(0, &game, [&] { game.tavlo.Exit->trigger(); });
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(run_event_loop(), 0);
     QVERIFY(!game.vitra.loaded());
     QVERIFY(!game.tavlo.isVisible());
 }

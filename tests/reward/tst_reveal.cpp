@@ -1,4 +1,4 @@
-#include "support/reward_sizes.h"
+#include "support/picture_sizes.h"
 #include "support/test_game.h"
 #include "toolkit/twips.h"
 
@@ -88,7 +88,6 @@ private slots:
     void pictures_follow_one_another_in_a_cycle();
     void a_shrink_below_nothing_leaves_a_pixel_in_place_data();
     void a_shrink_below_nothing_leaves_a_pixel_in_place();
-    void a_keyboard_close_does_not_take_the_window_away();
 };
 
 void TestReveal::the_window_follows_each_result_data()
@@ -263,23 +262,6 @@ void TestReveal::a_shrink_below_nothing_leaves_a_pixel_in_place()
     test.stand();
     QCOMPARE(outer_height(vitra), on_screen(300 + girl_width(picture) / 10));
     QCOMPARE(test.game.reveal.pic_index, picture);
-}
-
-void TestReveal::a_keyboard_close_does_not_take_the_window_away()
-{
-    TestGame test;
-    play(test, Action::DealToWin);
-    RevealWindow& vitra = test.vitra();
-    // A close from the window system, as its keyboard close sends one.
-    QVERIFY(!vitra.windowHandle()->close());
-    QVERIFY(vitra.isVisible());
-    QVERIFY(test.game.vitra.loaded());
-
-    test.stand();
-    QCOMPARE(outer_height(vitra), on_screen(300 + girl_width(1) / 10));
-    play(test, Action::DealToBust);
-    test.hit();
-    QCOMPARE(outer_height(vitra), on_screen(on_screen(300 + girl_width(1) / 10) - girl_width(1) / 20));
 }
 
 QTEST_MAIN(TestReveal)

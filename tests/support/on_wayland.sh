@@ -12,6 +12,7 @@ unset DISPLAY
 # command ends; the command's output and status come back through files.
 {
     printf '#!/bin/bash\n'
+    printf 'timeout --kill-after=5 %q ' "$limit"
     printf '%q ' "$@"
     printf '>%q 2>&1\necho $? >%q\n' "$work/output" "$work/status"
 } >"$work/client"
@@ -28,7 +29,17 @@ INI
 weston --backend=headless-backend.so --width=1024 --height=768 --socket=tavlo-test \
     --config="$work/weston.ini" --log="$work/weston.log" >>"$work/weston.log" 2>&1 &
 started+=($!)
-wait "${started[-1]}"
+# weston quits when the command ends, which the command's own limit bounds;
+# a weston that never starts it would not.
+for ((tenths = 0; tenths < (limit + 10) * 10; ++tenths)); do
+    kill -0 "${started[-1]}" 2>/dev/null || break
+    if [ "$tenths" -eq 200 ] && [ ! -e "$work/output" ]; then
+        echo "on_wayland.sh: weston did not start the command within 20 s" >&2
+        cat "$work/weston.log" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
 cat "$work/output" 2>/dev/null
 if [ ! -s "$work/status" ]; then
     echo "on_wayland.sh: weston did not run the command" >&2

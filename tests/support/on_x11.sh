@@ -25,4 +25,4 @@ started+=($!)
 await "$work/managing" openbox "$work/openbox.log"
 
 start_bus
-"$@"
+run_bounded "$@"

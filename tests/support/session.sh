@@ -15,11 +15,11 @@ trap 'exit 1' INT TERM HUP
 export XDG_RUNTIME_DIR=$work
 
 # Waits for a line from a pipe a helper writes once it is ready, or gives up
-# showing the helper's log.
+# after 20 s showing the helper's log.
 await() {
     local pipe=$1 what=$2 log=$3
-    if ! read -r -t 60 ready <"$pipe"; then
-        echo "$(basename "$0"): $what did not start" >&2
+    if ! read -r -t 20 ready <"$pipe"; then
+        echo "$(basename "$0"): $what did not start within 20 s" >&2
         cat "$log" >&2
         exit 1
     fi
@@ -33,4 +33,17 @@ start_bus() {
     started+=($!)
     await "$work/bus" dbus-daemon "$work/bus.log"
     export DBUS_SESSION_BUS_ADDRESS=$ready
+}
+
+# The command under test may run this long, well within ctest's 120 s.
+limit=100
+
+# Runs the command under test, ending it if it outlives the limit.
+run_bounded() {
+    timeout --kill-after=5 "$limit" "$@"
+    local status=$?
+    if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+        echo "$(basename "$0"): $1 did not end within $limit s" >&2
+    fi
+    return "$status"
 }

@@ -10,7 +10,7 @@
 float StackedSource::next()
 {
     if (values.empty())
-        return unit_interval((std::uint64_t(fallback_()) << 32) | fallback_());
+        return unit_interval(engine_());
     const float value = values.front();
     values.pop_front();
     return value;

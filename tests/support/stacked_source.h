@@ -5,15 +5,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <random>
 #include <vector>
 
-// A random source that replays chosen values, so a test can stack the deck.
-// Once its values run out it carries on with a fixed-seed engine.
+// The one random source of the tests, the soak and the benchmarks: it replays
+// chosen values first, so a test can stack the deck, and then carries on with
+// a fixed-seed engine, so a whole game plays again the same from its seed.
+// Reseeds from the clock are counted and ignored.
 class StackedSource final : public RandomSource
 {
 public:
+    explicit StackedSource(std::uint64_t seed = 12345) : engine_(seed) {}
+
     void reseed_from_clock() override { ++reseeds; }
     float next() override;
 
@@ -32,7 +37,8 @@ public:
     int reseeds = 0;
 
 private:
-    std::mt19937 fallback_{12345};
+    std::mt19937_64 engine_;
 };
 
+// The card index of a face name ("cT" is 35); throws std::invalid_argument for any other name.
 int card_named(const QString& face_name);

@@ -2,13 +2,18 @@
 
 #include "support/message_recorder.h"
 #include "support/stacked_source.h"
+#include "toolkit/twips.h"
 #include "ui/game.h"
 
-#include <QTest>
+#include <QPushButton>
+#include <QStringList>
 
-// A started game with a stacked deck and recorded messages.
+// A started game with a stacked deck and recorded messages: the fixture of the
+// tests, the soak and the benchmarks.
 struct TestGame
 {
+    explicit TestGame(std::uint64_t seed = 12345) : random(seed) {}
+
     StackedSource random;
     MessageRecorder messages;
     Game game{random, messages};
@@ -17,15 +22,16 @@ struct TestGame
     Module1& state() { return game.round.state; }
     RevealWindow& vitra() { return game.vitra.get(); }
 
-    // Clicks as the player does: a hidden button takes no click.
-    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void deal(const QStringList& player, const QStringList& dealer = {})
-    {
-        random.stack_hands(player, dealer);
-        click(tavlo().Command1);
-    }
+    // A round is in play while Hit is on offer.
+    bool in_play() const { return game.tavlo.Command2->isVisible(); }
+
+    // Clicks as the player does, with the mouse: a hidden button takes no click.
+    void click(QPushButton* button);
+    void deal(const QStringList& player, const QStringList& dealer = {});
     void hit() { click(tavlo().Command2); }
     void stand() { click(tavlo().Command3); }
+    // Stands if a round is in play, so that Deal is on offer again.
+    void end_round();
 };
 
 // The length a window or control really takes when asked for this many twips.

@@ -1,11 +1,15 @@
+#include "support/event_loop.h"
 #include "support/frames.h"
+#include "support/placement.h"
 #include "support/test_game.h"
 #include "toolkit/qt_translation.h"
 #include "toolkit/twips.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -37,19 +41,22 @@ enum class Close { ExitCommand, CloseBox, SessionQuit };
 
 } // namespace
 
-class TestLifecycle : public QObject
+class GameTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void start_up_opens_the_reward_window_then_the_table();
+    void each_window_starts_as_near_its_design_place_as_the_screen_allows_data();
+    void each_window_starts_as_near_its_design_place_as_the_screen_allows();
     void every_close_ends_the_program_data();
     void every_close_ends_the_program();
     void about_shows_its_text_and_changes_nothing_data();
     void about_shows_its_text_and_changes_nothing();
 };
 
-void TestLifecycle::start_up_opens_the_reward_window_then_the_table()
+void GameTest::start_up_opens_the_reward_window_then_the_table()
 {
     ShowRecorder recorder;
     TestGame test;
@@ -84,7 +91,42 @@ void TestLifecycle::start_up_opens_the_reward_window_then_the_table()
     QVERIFY(!tavlo.Command3->isVisible());
 }
 
-void TestLifecycle::every_close_ends_the_program_data()
+// ctest runs the placement on screens of several sizes, offscreen and on X
+// with a window manager; TAVLO_TEST_SCREEN names the size a run is meant to have.
+void GameTest::initTestCase()
+{
+    const QString meant = qEnvironmentVariable("TAVLO_TEST_SCREEN");
+    if (!meant.isEmpty()) {
+        const QSize size = QGuiApplication::primaryScreen()->size();
+        QCOMPARE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), meant);
+    }
+}
+
+void GameTest::each_window_starts_as_near_its_design_place_as_the_screen_allows_data()
+{
+    QTest::addColumn<bool>("main");
+    QTest::addColumn<QPoint>("design");
+    // The main window's frame at the screen's left edge; the reward window to its right.
+    QTest::newRow("main window") << true << QPoint(0, to_pixels(930));
+    QTest::newRow("reward window") << false << QPoint(to_pixels(5550), to_pixels(930));
+}
+
+void GameTest::each_window_starts_as_near_its_design_place_as_the_screen_allows()
+{
+    QFETCH(bool, main);
+    QFETCH(QPoint, design);
+
+    TestGame test;
+    QWidget& window = main ? static_cast<QWidget&>(test.tavlo()) : test.vitra();
+    QVERIFY2(wait_for_frame(window), "the window was not shown and framed");
+
+    const QRect area = window.screen()->availableGeometry();
+    // Placed again once the frame is known: at once, when the frame arrives.
+    const auto placed = [&] { return placed_as_near_as_fits(window, design, area); };
+    QVERIFY2(QTest::qWaitFor(placed, PLACE_WAIT_MS), qPrintable(frame_on_area(window, area)));
+}
+
+void GameTest::every_close_ends_the_program_data()
 {
     QTest::addColumn<Close>("close");
     QTest::addColumn<bool>("in_play");
@@ -97,7 +139,7 @@ void TestLifecycle::every_close_ends_the_program_data()
     QTest::newRow("session quit during a round") << Close::SessionQuit << true;
 }
 
-void TestLifecycle::every_close_ends_the_program()
+void GameTest::every_close_ends_the_program()
 {
     QFETCH(Close, close);
     QFETCH(bool, in_play);
@@ -120,8 +162,7 @@ void TestLifecycle::every_close_ends_the_program()
             return QCoreApplication::quit();
         }
     });
-    // A program that did not end would hang here; the test's timeout catches that.
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(run_event_loop(), 0);
 
     QVERIFY(!game.kards.loaded());
     QVERIFY(!game.girls.loaded());
@@ -137,7 +178,7 @@ void TestLifecycle::every_close_ends_the_program()
     QVERIFY(!game.vitra.loaded());
 }
 
-void TestLifecycle::about_shows_its_text_and_changes_nothing_data()
+void GameTest::about_shows_its_text_and_changes_nothing_data()
 {
     QTest::addColumn<bool>("in_play");
     QTest::addColumn<bool>("qt_in_russian");
@@ -147,7 +188,7 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing_data()
     QTest::newRow("between rounds, Qt in Russian") << false << true;
 }
 
-void TestLifecycle::about_shows_its_text_and_changes_nothing()
+void GameTest::about_shows_its_text_and_changes_nothing()
 {
     QFETCH(bool, in_play);
     QFETCH(bool, qt_in_russian);
@@ -187,9 +228,24 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing()
     QString ok_caption;
     bool modal = false;
     bool button_icon = true;
-    QTimer::singleShot(0, &game, [&] {
+    bool seen = false;
+    // Looks for the box until it is up and answers it; if it never comes up
+    // as the active modal window, whatever box there is goes, so that the test
+    // fails here instead of hanging.
+    QTimer answer;
+    QElapsedTimer waited;
+    waited.start();
+    connect(&answer, &QTimer::timeout, &game, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (!box) {
+            if (waited.elapsed() > WINDOW_WAIT_MS)
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (qobject_cast<QMessageBox*>(window))
+                        window->close();
+            return;
+        }
+        answer.stop();
+        seen = true;
         text = box->text();
         caption = box->windowTitle();
         icon = box->icon();
@@ -199,7 +255,9 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing()
         modal = box->windowModality() == Qt::ApplicationModal;
         box->button(QMessageBox::Ok)->click();
     });
+    answer.start(20);
     game.tavlo.About->trigger();
+    QVERIFY2(seen, "no message box came up as the active modal window");
 
     const QString start = "Это изделие придумал и реализовал Kremnik, предложения, пожелания рад "
                           "буду получить на ";
@@ -218,5 +276,5 @@ void TestLifecycle::about_shows_its_text_and_changes_nothing()
     QCOMPARE(snapshot(), before);
 }
 
-QTEST_MAIN(TestLifecycle)
-#include "tst_lifecycle.moc"
+QTEST_MAIN(GameTest)
+#include "tst_game.moc"

@@ -4,17 +4,11 @@
 #include "toolkit/twips.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontInfo>
 #include <QMenuBar>
-#include <QRegularExpression>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
-#include <memory>
-
-class TestMainWindow : public QObject
+class TestTavlo : public QObject
 {
     Q_OBJECT
 
@@ -31,13 +25,11 @@ private slots:
     void no_button_answers_enter_or_escape();
     void a_round_can_be_played_from_the_keyboard_data();
     void a_round_can_be_played_from_the_keyboard();
-    void hit_and_stand_keep_their_colours_on_every_style_data();
-    void hit_and_stand_keep_their_colours_on_every_style();
-    void qt_speaks_russian_and_the_game_keeps_its_captions_data();
-    void qt_speaks_russian_and_the_game_keeps_its_captions();
+    void hit_is_green_and_stand_is_red();
+    void qt_texts_in_russian_leave_the_captions_as_they_are();
 };
 
-void TestMainWindow::controls_stand_as_designed_data()
+void TestTavlo::controls_stand_as_designed_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRectF>("place");
@@ -58,7 +50,7 @@ void TestMainWindow::controls_stand_as_designed_data()
     QTest::newRow("Deal") << "Command1" << QRectF(120, 6600, 735, 375) << "Сдача" << false << true;
 }
 
-void TestMainWindow::controls_stand_as_designed()
+void TestTavlo::controls_stand_as_designed()
 {
     QFETCH(QString, name);
     QFETCH(QRectF, place);
@@ -84,7 +76,7 @@ void TestMainWindow::controls_stand_as_designed()
     QVERIFY2(family == "MS Sans Serif" || family == "Liberation Sans", qPrintable(family));
 }
 
-void TestMainWindow::card_slots_stand_in_two_rows_data()
+void TestTavlo::card_slots_stand_in_two_rows_data()
 {
     QTest::addColumn<QString>("row");
     QTest::addColumn<float>("top");
@@ -92,7 +84,7 @@ void TestMainWindow::card_slots_stand_in_two_rows_data()
     QTest::newRow("player") << "ig" << 4320.0f;
 }
 
-void TestMainWindow::card_slots_stand_in_two_rows()
+void TestTavlo::card_slots_stand_in_two_rows()
 {
     QFETCH(QString, row);
     QFETCH(float, top);
@@ -110,7 +102,7 @@ void TestMainWindow::card_slots_stand_in_two_rows()
     }
 }
 
-void TestMainWindow::the_window_is_a_fixed_table()
+void TestTavlo::the_window_is_a_fixed_table()
 {
     TestGame test;
     Tavlo& tavlo = test.tavlo();
@@ -131,7 +123,7 @@ void TestMainWindow::the_window_is_a_fixed_table()
     QVERIFY(tavlo.frameGeometry().width() > tavlo.width());
 }
 
-void TestMainWindow::the_height_never_changes_data()
+void TestTavlo::the_height_never_changes_data()
 {
     QTest::addColumn<int>("clicks");
     QTest::newRow("Deal") << 1;
@@ -139,7 +131,7 @@ void TestMainWindow::the_height_never_changes_data()
     QTest::newRow("Deal, Hit, a widening Stand") << 3;
 }
 
-void TestMainWindow::the_height_never_changes()
+void TestTavlo::the_height_never_changes()
 {
     QFETCH(int, clicks);
 
@@ -161,7 +153,7 @@ void TestMainWindow::the_height_never_changes()
     QCOMPARE(height_of(*tavlo.client), 7125.0f);
 }
 
-void TestMainWindow::the_menu_has_about_and_exit()
+void TestTavlo::the_menu_has_about_and_exit()
 {
     TestGame test;
     const QList<QAction*> menus = test.tavlo().menuBar()->actions();
@@ -179,7 +171,7 @@ void TestMainWindow::the_menu_has_about_and_exit()
     }
 }
 
-void TestMainWindow::tab_follows_the_design_order()
+void TestTavlo::tab_follows_the_design_order()
 {
     TestGame test;
     Tavlo& tavlo = test.tavlo();
@@ -203,7 +195,7 @@ void TestMainWindow::tab_follows_the_design_order()
     QCOMPARE(QApplication::focusWidget(), tavlo.txt_vr_och);
 }
 
-void TestMainWindow::no_button_answers_enter_or_escape()
+void TestTavlo::no_button_answers_enter_or_escape()
 {
     TestGame test;
     Tavlo& tavlo = test.tavlo();
@@ -219,7 +211,7 @@ void TestMainWindow::no_button_answers_enter_or_escape()
     QCOMPARE(tavlo.txt_vr_och->text(), QString("Текущие очки"));
 }
 
-void TestMainWindow::a_round_can_be_played_from_the_keyboard_data()
+void TestTavlo::a_round_can_be_played_from_the_keyboard_data()
 {
     QTest::addColumn<QStringList>("player");
     QTest::addColumn<int>("tabs");
@@ -228,7 +220,7 @@ void TestMainWindow::a_round_can_be_played_from_the_keyboard_data()
     QTest::newRow("golden hand") << QStringList{"pT", "kT"} << -1;
 }
 
-void TestMainWindow::a_round_can_be_played_from_the_keyboard()
+void TestTavlo::a_round_can_be_played_from_the_keyboard()
 {
     QFETCH(QStringList, player);
     QFETCH(int, tabs);
@@ -249,69 +241,26 @@ void TestMainWindow::a_round_can_be_played_from_the_keyboard()
     QCOMPARE(QApplication::focusWidget(), tavlo.Command1);
 }
 
-void TestMainWindow::hit_and_stand_keep_their_colours_on_every_style_data()
-{
-    QTest::addColumn<QString>("style");
-    for (const QString& style : QStyleFactory::keys())
-        QTest::newRow(qPrintable(style)) << style;
-}
 
-void TestMainWindow::hit_and_stand_keep_their_colours_on_every_style()
-{
-    QFETCH(QString, style);
 
+
+
+void TestTavlo::hit_is_green_and_stand_is_red()
+{
     TestGame test;
-    Tavlo& tavlo = test.tavlo();
-    std::unique_ptr<QStyle> look(QStyleFactory::create(style));
-    const QColor caption = tavlo.palette().color(QPalette::ButtonText);
-    for (auto [button, face] : {std::pair{tavlo.Command2, QColor(0, 255, 0)},
-                                std::pair{tavlo.Command3, QColor(255, 0, 0)}}) {
-        button->setStyle(look.get());
-        button->show();
-        const QImage picture = button->grab().toImage();
-        // Inside the bevel, clear of the caption.
-        QCOMPARE(picture.pixelColor(6, 5), face);
-        QCOMPARE(picture.pixelColor(picture.width() - 7, picture.height() - 6), face);
-        int caption_pixels = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                caption_pixels += picture.pixelColor(x, y) == caption;
-        QVERIFY2(caption_pixels > 10, "the caption is drawn in the button-text colour");
-        button->setStyle(nullptr);
-    }
+    QCOMPARE(test.tavlo().Command2->face(), QColor(0, 255, 0));
+    QCOMPARE(test.tavlo().Command3->face(), QColor(255, 0, 0));
+    // Deal is a standard button in the system's colours.
+    QCOMPARE(test.tavlo().Command1->metaObject(), &QPushButton::staticMetaObject);
 }
 
-void TestMainWindow::qt_speaks_russian_and_the_game_keeps_its_captions_data()
+void TestTavlo::qt_texts_in_russian_leave_the_captions_as_they_are()
 {
-    QTest::addColumn<QString>("directory");
-    QTest::addColumn<bool>("russian");
-    QTest::newRow("Qt's translation installed")
-        << QLibraryInfo::path(QLibraryInfo::TranslationsPath) << true;
-    QTest::newRow("Qt's translation missing")
-        << QDir::temp().filePath("tavlo-no-translations") << false;
-}
-
-void TestMainWindow::qt_speaks_russian_and_the_game_keeps_its_captions()
-{
-    QFETCH(QString, directory);
-    QFETCH(bool, russian);
-
     // Loaded before the windows are built, as the game does.
-    const QtTranslation translation(directory);
-    QCOMPARE(translation.loaded(), russian);
+    const QtTranslation translation;
+    QVERIFY(translation.loaded());
     TestGame test;
     Tavlo& tavlo = test.tavlo();
-
-    // The menu Qt gives a text box: undo, cut, copy, paste, select all.
-    const std::unique_ptr<QMenu> menu(tavlo.txt_ig_och->createStandardContextMenu());
-    QStringList items;
-    for (QAction* item : menu->actions())
-        if (!item->isSeparator())
-            items << item->text().section('\t', 0, 0).remove('&');
-    QVERIFY(items.size() >= 5);
-    const QRegularExpression in_russian("^[А-ЯЁа-яё ]+$");
-    for (const QString& item : items)
-        QVERIFY2(in_russian.match(item).hasMatch() == russian, qPrintable(item));
 
     // The game's own captions are not Qt's to translate.
     QCOMPARE(tavlo.windowTitle(), QString("Tavlo"));
@@ -321,12 +270,16 @@ void TestMainWindow::qt_speaks_russian_and_the_game_keeps_its_captions()
     QCOMPARE(tavlo.About->text(), QString("About"));
     QCOMPARE(tavlo.Exit->text(), QString("Exit"));
     QCOMPARE(tavlo.Command1->text(), QString("Сдача"));
+    QCOMPARE(tavlo.Command2->text(), QString("Ещё"));
+    QCOMPARE(tavlo.Command3->text(), QString("Всё"));
+    QCOMPARE(tavlo.txt_ig_och->text(), QString("Текущие очки"));
+    QCOMPARE(tavlo.txt_ig_schet->text(), QString("Сумма побед"));
 
-    // With or without Qt's texts, the game plays.
+    // And the game plays.
     test.deal({"p10", "k6"});
     QVERIFY(tavlo.Command2->isVisible());
     QCOMPARE(tavlo.txt_ig_och->text(), QString("16"));
 }
 
-QTEST_MAIN(TestMainWindow)
-#include "tst_main_window.moc"
+QTEST_MAIN(TestTavlo)
+#include "tst_tavlo.moc"

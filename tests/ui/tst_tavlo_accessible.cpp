@@ -1,12 +1,9 @@
 #include "cards/card.h"
+#include "support/accessible_texts.h"
 #include "support/test_game.h"
 #include "toolkit/image_view.h"
 
 #include <QAccessible>
-#include <QAccessibleActionInterface>
-#include <QAccessibleImageInterface>
-#include <QAccessibleTextInterface>
-#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QSet>
@@ -17,31 +14,6 @@
 namespace {
 
 using Play = std::function<void(TestGame&)>;
-
-// Every text the accessibility tree offers about one node, through every
-// interface it has.
-QStringList texts_of(QAccessibleInterface* node)
-{
-    QStringList texts;
-    for (int type = QAccessible::Name; type <= QAccessible::DebugDescription; ++type)
-        texts << node->text(static_cast<QAccessible::Text>(type));
-    if (QObject* object = node->object())
-        texts << object->objectName();
-    if (QAccessibleValueInterface* value = node->valueInterface())
-        texts << value->currentValue().toString() << value->minimumValue().toString()
-              << value->maximumValue().toString();
-    if (QAccessibleTextInterface* text = node->textInterface())
-        texts << text->text(0, text->characterCount());
-    if (QAccessibleImageInterface* image = node->imageInterface())
-        texts << image->imageDescription();
-    if (QAccessibleActionInterface* actions = node->actionInterface()) {
-        for (const QString& action : actions->actionNames())
-            texts << action << actions->localizedActionName(action)
-                  << actions->localizedActionDescription(action);
-    }
-    texts.removeAll(QString());
-    return texts;
-}
 
 // The whole tree under the application: both windows and anything else it shows.
 QList<QAccessibleInterface*> whole_tree()
@@ -119,7 +91,7 @@ void deal_and_hit(TestGame& test, const QStringList& player, const QStringList& 
 
 Q_DECLARE_METATYPE(Play)
 
-class TestAccessibility : public QObject
+class TestTavloAccessible : public QObject
 {
     Q_OBJECT
 
@@ -130,18 +102,16 @@ private slots:
     void controls_are_named_in_russian_data();
     void controls_are_named_in_russian();
     void slot_names_follow_what_the_player_sees();
-    void an_image_view_tells_its_picture_only_while_seen_data();
-    void an_image_view_tells_its_picture_only_while_seen();
 };
 
-void TestAccessibility::initTestCase()
+void TestTavloAccessible::initTestCase()
 {
     // As a screen reader on the bus would. The offscreen platform has no bridge
     // to report to, so the tests read the tree and the reports directly.
     QAccessible::setActive(true);
 }
 
-void TestAccessibility::the_tree_tells_only_the_cards_in_sight_data()
+void TestTavloAccessible::the_tree_tells_only_the_cards_in_sight_data()
 {
     QTest::addColumn<Play>("play");
 
@@ -173,7 +143,7 @@ void TestAccessibility::the_tree_tells_only_the_cards_in_sight_data()
     });
 }
 
-void TestAccessibility::the_tree_tells_only_the_cards_in_sight()
+void TestTavloAccessible::the_tree_tells_only_the_cards_in_sight()
 {
     QFETCH(Play, play);
 
@@ -199,7 +169,7 @@ void TestAccessibility::the_tree_tells_only_the_cards_in_sight()
         QCOMPARE(node->text(QAccessible::Name), in_sight ? card_name(slot.card) : QString());
         QCOMPARE(node->text(QAccessible::Description), in_sight ? slot.description : QString());
         if (!in_sight) {
-            QStringList texts = texts_of(node);
+            QStringList texts = every_text_of(node);
             texts.removeAll(slot.view->objectName());
             QVERIFY2(texts.isEmpty(), qPrintable(texts.join(" | ")));
         }
@@ -210,12 +180,12 @@ void TestAccessibility::the_tree_tells_only_the_cards_in_sight()
 
     const QList<int> unseen = unseen_cards(test);
     for (QAccessibleInterface* node : tree) {
-        const QString telling = text_telling(texts_of(node), unseen);
+        const QString telling = text_telling(every_text_of(node), unseen);
         QVERIFY2(telling.isEmpty(), qPrintable(telling));
     }
 }
 
-void TestAccessibility::controls_are_named_in_russian_data()
+void TestTavloAccessible::controls_are_named_in_russian_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
@@ -235,7 +205,7 @@ void TestAccessibility::controls_are_named_in_russian_data()
     QTest::newRow("Stand") << "Command3" << QAccessible::Button << "Всё" << true;
 }
 
-void TestAccessibility::controls_are_named_in_russian()
+void TestTavloAccessible::controls_are_named_in_russian()
 {
     QFETCH(QString, control);
     QFETCH(QAccessible::Role, role);
@@ -261,7 +231,7 @@ void TestAccessibility::controls_are_named_in_russian()
         QCOMPARE(node->text(QAccessible::Value), box->text());
 }
 
-void TestAccessibility::slot_names_follow_what_the_player_sees()
+void TestTavloAccessible::slot_names_follow_what_the_player_sees()
 {
     TestGame test;
     Tavlo& tavlo = test.tavlo();
@@ -318,50 +288,7 @@ void TestAccessibility::slot_names_follow_what_the_player_sees()
     check_no_report_tells_an_unseen_card();
 }
 
-void TestAccessibility::an_image_view_tells_its_picture_only_while_seen_data()
-{
-    QTest::addColumn<bool>("shown");
-    QTest::addColumn<bool>("with_picture");
-    QTest::addColumn<QString>("subject");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
 
-    // The view's own name stands in when the picture has no subject, as the reward picture's does.
-    QTest::newRow("shown with a subject") << true << true << "туз пик" << "туз пик" << "карта";
-    QTest::newRow("shown without a subject") << true << true << "" << "картинка" << "карта";
-    QTest::newRow("hidden") << false << true << "туз пик" << "" << "";
-    QTest::newRow("shown with no picture") << true << false << "туз пик" << "" << "";
-}
 
-void TestAccessibility::an_image_view_tells_its_picture_only_while_seen()
-{
-    QFETCH(bool, shown);
-    QFETCH(bool, with_picture);
-    QFETCH(QString, subject);
-    QFETCH(QString, name);
-    QFETCH(QString, description);
-
-    QWidget window;
-    auto* view = new ImageView(&window);
-    view->setAccessibleName("картинка");
-    view->setAccessibleDescription("карта");
-    view->setToolTip("туз пик");
-    view->setWhatsThis("туз пик");
-    QPixmap picture(10, 10);
-    picture.fill(Qt::red);
-    view->set_picture(with_picture ? picture : QPixmap(), subject);
-    view->setVisible(shown);
-    window.show();
-
-    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(view);
-    QCOMPARE(node->role(), QAccessible::Graphic);
-    QCOMPARE(node->text(QAccessible::Name), name);
-    QCOMPARE(node->text(QAccessible::Description), description);
-    QStringList rest = texts_of(node);
-    rest.removeAll(name);
-    rest.removeAll(description);
-    QVERIFY2(!rest.join(' ').contains("туз пик"), qPrintable(rest.join(" | ")));
-}
-
-QTEST_MAIN(TestAccessibility)
-#include "tst_accessibility.moc"
+QTEST_MAIN(TestTavloAccessible)
+#include "tst_tavlo_accessible.moc"

@@ -1,3 +1,4 @@
+#include "icon_sizes.h"
 #include "ui/tavlo.h"
 #include "ui/window_icon.h"
 
@@ -6,8 +7,17 @@
 
 namespace {
 
-const QList<QSize> drawn_sizes{{16, 16}, {22, 22}, {24, 24},   {32, 32},
-                               {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+// No title bar, taskbar or switcher draws a window's icon larger than this.
+constexpr int LARGEST_WINDOW_ICON = 128;
+
+QList<QSize> window_sizes()
+{
+    QList<QSize> sizes;
+    for (int size : ICON_SIZES)
+        if (size <= LARGEST_WINDOW_ICON)
+            sizes.append(QSize(size, size));
+    return sizes;
+}
 
 QImage as_argb(const QImage& image)
 {
@@ -16,8 +26,9 @@ QImage as_argb(const QImage& image)
 
 } // namespace
 
-// The window system asks the icon for every size it lists and shows what it
-// gets: each must be the drawing made for that size, not another one scaled.
+// The window system asks the icon for every size it lists, copies each into
+// every window, and shows what it gets: each must be the drawing made for
+// that size, not another one scaled, and none larger than a title bar draws.
 class TestWindowIcon : public QObject
 {
     Q_OBJECT
@@ -27,27 +38,21 @@ private slots:
     void every_drawn_size_comes_as_drawn();
     void other_sizes_are_scaled_down_never_up_data();
     void other_sizes_are_scaled_down_never_up();
-    void the_main_window_carries_every_size();
+    void the_main_window_carries_every_size_up_to_128();
 };
 
 void TestWindowIcon::every_drawn_size_comes_as_drawn_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("file");
-    for (QSize size : drawn_sizes) {
-        const int side = size.width();
-        const QString file = side == 32 ? QStringLiteral(":/assets/icon/tavlo.png")
-                                        : QStringLiteral(":/assets/icon/tavlo-%1.png").arg(side);
-        QTest::addRow("%d px", side) << side << file;
-    }
+    for (QSize size : window_sizes())
+        QTest::addRow("%d px", size.width()) << size.width();
 }
 
 void TestWindowIcon::every_drawn_size_comes_as_drawn()
 {
     QFETCH(int, size);
-    QFETCH(QString, file);
 
-    const QImage drawn(file);
+    const QImage drawn(QStringLiteral(":/assets/icon/tavlo-%1.png").arg(size));
     QCOMPARE(drawn.size(), QSize(size, size));
     const QIcon icon = window_icon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
@@ -61,7 +66,7 @@ void TestWindowIcon::other_sizes_are_scaled_down_never_up_data()
     QTest::newRow("below the smallest") << QSize(8, 8) << QSize(8, 8);
     QTest::newRow("between two drawings") << QSize(40, 40) << QSize(40, 40);
     QTest::newRow("not square") << QSize(64, 20) << QSize(20, 20);
-    QTest::newRow("above the largest") << QSize(512, 512) << QSize(256, 256);
+    QTest::newRow("above what a title bar draws") << QSize(256, 256) << QSize(128, 128);
 }
 
 void TestWindowIcon::other_sizes_are_scaled_down_never_up()
@@ -74,10 +79,13 @@ void TestWindowIcon::other_sizes_are_scaled_down_never_up()
     QCOMPARE(icon.pixmap(wanted, 1.0).size(), given);
 }
 
-void TestWindowIcon::the_main_window_carries_every_size()
+void TestWindowIcon::the_main_window_carries_every_size_up_to_128()
 {
     Tavlo tavlo;
-    QCOMPARE(tavlo.windowIcon().availableSizes(), drawn_sizes);
+    const QList<QSize> carried = tavlo.windowIcon().availableSizes();
+    QCOMPARE(carried, window_sizes());
+    QCOMPARE(carried.first(), QSize(16, 16));
+    QCOMPARE(carried.last(), QSize(LARGEST_WINDOW_ICON, LARGEST_WINDOW_ICON));
 }
 
 QTEST_MAIN(TestWindowIcon)

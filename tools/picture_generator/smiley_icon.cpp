@@ -3,6 +3,8 @@
 #include "picture_generator/png_file.h"
 #include "picture_generator/smiley_face.h"
 
+#include "icon_sizes.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -15,9 +17,6 @@ namespace pictures {
 namespace {
 
 using namespace smiley;
-
-// The sizes of the hicolor theme besides the 32 px palette icon.
-constexpr int kThemeSizes[] = {16, 22, 24, 48, 64, 128, 256};
 
 // The face painted at `size` times `factor` pixels, antialiased, on nothing.
 QImage paintLarge(int size, int factor)
@@ -149,9 +148,11 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 void writeIcon(const QString &dir)
 {
-    writeBytes(QDir(dir).filePath(QStringLiteral("tavlo.png")), encodeIndexedPng(paletteIcon()));
-    for (int size : kThemeSizes)
-        writeBytes(QDir(dir).filePath(QStringLiteral("tavlo-%1.png").arg(size)), encodeRgbaPng(colourIcon(size)));
+    // At the face's own design size the game's 16-colour icon, every other size in full colour.
+    for (int size : ICON_SIZES)
+        writeBytes(QDir(dir).filePath(QStringLiteral("tavlo-%1.png").arg(size)),
+                   size == kBox ? encodeIndexedPng(paletteIcon())
+                                        : encodeRgbaPng(colourIcon(size)));
     writeBytes(QDir(dir).filePath(QStringLiteral("tavlo.svg")), svg().toUtf8());
 }
 

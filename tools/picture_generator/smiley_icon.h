@@ -4,9 +4,9 @@
 
 namespace pictures {
 
-// Writes the program icon, one smiling face, into `dir`: tavlo.png (32 x 32,
-// 16-colour palette), tavlo-<size>.png in full colour for the other sizes of
-// the hicolor theme, and tavlo.svg.
+// Writes the program icon, one smiling face, into `dir`: tavlo-<size>.png at
+// every size the icon is drawn at (the 32 px one in a 16-colour palette, the
+// others in full colour), and tavlo.svg.
 void writeIcon(const QString &dir);
 
 } // namespace pictures
