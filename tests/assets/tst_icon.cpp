@@ -1,6 +1,7 @@
 // The program icon under assets/icon as committed: the 16-colour 32 px
 // icon, the same face at every other size the icon is drawn at, and the SVG.
 #include "icon_sizes.h"
+#include "support/pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,19 +13,6 @@
 #include <cmath>
 
 namespace {
-
-QString assetPath(const QString& relative)
-{
-    return QStringLiteral(TAVLO_ASSETS_DIR "/") + relative;
-}
-
-QByteArray readAsset(const QString& relative)
-{
-    QFile file(assetPath(relative));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 // The icon files, each with its pixel size.
 void addIconRows()
@@ -57,7 +45,7 @@ private slots:
 
 void TestIcon::icon_is_a_small_palette_image()
 {
-    const QByteArray png = readAsset(QStringLiteral("icon/tavlo-32.png"));
+    const QByteArray png = read_asset(QStringLiteral("icon/tavlo-32.png"));
     QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
     // IHDR comes first: colour type 3 is a palette image.
     QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
@@ -92,7 +80,7 @@ void TestIcon::icon_is_a_disc()
 {
     QFETCH(QPoint, pixel);
     QFETCH(bool, opaque);
-    const QImage icon(assetPath(QStringLiteral("icon/tavlo-32.png")));
+    const QImage icon(asset_path(QStringLiteral("icon/tavlo-32.png")));
     QVERIFY(!icon.isNull());
     QCOMPARE(qAlpha(icon.pixel(pixel)), opaque ? 255 : 0);
 }
@@ -104,7 +92,7 @@ void TestIcon::icon_has_its_size_and_is_clear_outside_the_disc()
 {
     QFETCH(QString, path);
     QFETCH(int, size);
-    const QImage icon(assetPath(path));
+    const QImage icon(asset_path(path));
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(icon.hasAlphaChannel());
@@ -135,7 +123,7 @@ void TestIcon::icon_is_palette_at_32_px_and_full_colour_at_other_sizes()
 {
     QFETCH(QString, path);
     QFETCH(int, size);
-    const QByteArray png = readAsset(path);
+    const QByteArray png = read_asset(path);
     QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
     QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
     const int bitDepth = quint8(png.at(24));
@@ -156,14 +144,14 @@ void TestIcon::icon_folder_holds_every_size_and_nothing_else()
     for (int size : ICON_SIZES)
         expected.append(QStringLiteral("tavlo-%1.png").arg(size));
     expected.sort();
-    QStringList names = QDir(assetPath(QStringLiteral("icon"))).entryList(QDir::Files);
+    QStringList names = QDir(asset_path(QStringLiteral("icon"))).entryList(QDir::Files);
     names.sort();
     QCOMPARE(names, expected);
 }
 
 void TestIcon::icon_svg_is_well_formed_on_the_same_canvas()
 {
-    QXmlStreamReader xml(readAsset(QStringLiteral("icon/tavlo.svg")));
+    QXmlStreamReader xml(read_asset(QStringLiteral("icon/tavlo.svg")));
     QVERIFY(xml.readNextStartElement());
     QCOMPARE(xml.name().toString(), QStringLiteral("svg"));
     QCOMPARE(xml.attributes().value(QStringLiteral("viewBox")).toString(), QStringLiteral("0 0 32 32"));

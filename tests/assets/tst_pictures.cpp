@@ -2,6 +2,7 @@
 // size and density, and its @2x partner for HiDPI screens. The game decodes them with Qt, which would accept far more than these checks
 // do; they pin down the exact files the game was made with.
 #include "support/jpeg_markers.h"
+#include "support/pictures.h"
 #include "support/picture_sizes.h"
 
 #include <QDir>
@@ -14,19 +15,6 @@
 #include <vector>
 
 namespace {
-
-QString assetPath(const QString& relative)
-{
-    return QStringLiteral(TAVLO_ASSETS_DIR "/") + relative;
-}
-
-QByteArray readAsset(const QString& relative)
-{
-    QFile file(assetPath(relative));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 // The ordinary pictures: path stem under assets/, pixel size and density.
 struct Picture {
@@ -136,8 +124,8 @@ private slots:
 void TestPictures::jpeg_is_plain_baseline_jfif()
 {
     QFETCH(QString, path);
-    const QByteArray file = readAsset(path);
-    QVERIFY2(!file.isEmpty(), qPrintable(assetPath(path) + QStringLiteral(" is missing or empty")));
+    const QByteArray file = read_asset(path);
+    QVERIFY2(!file.isEmpty(), qPrintable(asset_path(path) + QStringLiteral(" is missing or empty")));
     const QStringList problems = jpeg_markers::baselineJfifProblems(file);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
@@ -146,7 +134,7 @@ void TestPictures::jpeg_has_its_density()
 {
     QFETCH(QString, path);
     QFETCH(int, dpi);
-    const jpeg_markers::Parsed parsed = jpeg_markers::parse(readAsset(path));
+    const jpeg_markers::Parsed parsed = jpeg_markers::parse(read_asset(path));
     QVERIFY(parsed.segments.size() > 1);
     const auto jfif = jpeg_markers::jfifHeader(parsed.segments.at(1));
     QVERIFY(jfif.has_value());
@@ -159,7 +147,7 @@ void TestPictures::jpeg_has_its_size()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
-    const jpeg_markers::Parsed parsed = jpeg_markers::parse(readAsset(path));
+    const jpeg_markers::Parsed parsed = jpeg_markers::parse(read_asset(path));
     QList<jpeg_markers::Frame> frames;
     for (const jpeg_markers::Segment& s : parsed.segments)
         if (const auto f = jpeg_markers::frameHeader(s))
@@ -183,8 +171,8 @@ void TestPictures::hidpi_picture_is_its_partner_at_twice_the_size_data()
 void TestPictures::hidpi_picture_is_its_partner_at_twice_the_size()
 {
     QFETCH(QString, stem);
-    const QImage small(assetPath(stem + QStringLiteral(".jpg")));
-    const QImage large(assetPath(stem + QStringLiteral("@2x.jpg")));
+    const QImage small(asset_path(stem + QStringLiteral(".jpg")));
+    const QImage large(asset_path(stem + QStringLiteral("@2x.jpg")));
     QVERIFY(!small.isNull());
     QVERIFY(!large.isNull());
     QCOMPARE(large.size(), small.size() * 2);
@@ -202,9 +190,9 @@ void TestPictures::first_and_seventh_reward_pictures_are_the_same_file_data()
 void TestPictures::first_and_seventh_reward_pictures_are_the_same_file()
 {
     QFETCH(QString, suffix);
-    const QByteArray first = readAsset(QStringLiteral("girls/girl0%1.jpg").arg(suffix));
+    const QByteArray first = read_asset(QStringLiteral("girls/girl0%1.jpg").arg(suffix));
     QVERIFY(!first.isEmpty());
-    QVERIFY(first == readAsset(QStringLiteral("girls/girl6%1.jpg").arg(suffix)));
+    QVERIFY(first == read_asset(QStringLiteral("girls/girl6%1.jpg").arg(suffix)));
 }
 
 void TestPictures::no_other_files_beside_the_pictures_data()
@@ -223,7 +211,7 @@ void TestPictures::no_other_files_beside_the_pictures()
     QFETCH(QString, folder);
     QFETCH(int, count);
     QFETCH(QString, suffix);
-    const QStringList names = QDir(assetPath(folder)).entryList(QDir::Files);
+    const QStringList names = QDir(asset_path(folder)).entryList(QDir::Files);
     QCOMPARE(names.size(), count);
     for (const QString& name : names)
         QVERIFY2(name.endsWith(suffix), qPrintable(name));

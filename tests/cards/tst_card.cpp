@@ -1,6 +1,7 @@
 #include "cards/card.h"
 #include "cards/card_store.h"
 #include "cards/tagged_value.h"
+#include "support/pictures.h"
 #include "toolkit/image_view.h"
 #include "toolkit/twips.h"
 
@@ -147,7 +148,7 @@ void TestCards::a_card_slot_shows_the_face_pixel_for_pixel()
     table.show();
     QCOMPARE(slot.size(), QSize(81, 97));
 
-    const qreal ratio = qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
+    const qreal ratio = screen_ratio();
     const QImage shown = slot.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), slot.size() * ratio);
     const QImage face = slot.picture().toImage().convertToFormat(QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #include "reward/picture_store.h"
 #include "support/picture_sizes.h"
+#include "support/pictures.h"
 #include "toolkit/loadable.h"
 #include "toolkit/twips.h"
 
@@ -10,28 +11,6 @@
 // Run at scale 1 and again with QT_SCALE_FACTOR=2: on a HiDPI screen the store
 // hands out the pictures drawn at twice the size, and every natural size, in
 // logical pixels and twips, stays that of the 1x picture.
-
-namespace {
-
-// The screen's device pixels to a logical pixel: the pictures' own ratio.
-qreal screen_ratio()
-{
-    return qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
-}
-
-// A picture's natural size, in twips, and that it is the picture for this screen.
-void verify_picture(const QPixmap& picture, QSizeF natural)
-{
-    QVERIFY(!picture.isNull());
-    const QSizeF logical = picture.deviceIndependentSize();
-    QCOMPARE(QSizeF(to_twips(qRound(logical.width())), to_twips(qRound(logical.height()))),
-             natural);
-    QCOMPARE(picture.devicePixelRatio(), screen_ratio());
-    // Drawn at the screen's density, not an enlarged 1x picture.
-    QCOMPARE(QSizeF(picture.size()), logical * screen_ratio());
-}
-
-} // namespace
 
 class TestPictureStore : public QObject
 {

@@ -1,6 +1,7 @@
 #include "reward/picture_store.h"
 #include "reward/reveal_window.h"
 #include "support/picture_sizes.h"
+#include "support/pictures.h"
 #include "support/test_game.h"
 #include "toolkit/loadable.h"
 #include "toolkit/twips.h"
@@ -44,7 +45,7 @@ void TestRevealWindow::the_window_shows_the_picture_pixel_for_pixel()
 
     // The picture's natural size, whatever its file's density says.
     QCOMPARE(telka.size(), GIRL_SIZES[1].toSize() / TWIPS_PER_PIXEL);
-    const qreal ratio = qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
+    const qreal ratio = screen_ratio();
     const QImage shown = telka.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), telka.size() * ratio);
     const QImage picture = telka.picture().toImage().convertToFormat(QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #include "support/frames.h"
 #include "support/placement.h"
+#include "support/screens.h"
 #include "toolkit/screen_place.h"
 
 #include <QGuiApplication>
@@ -26,11 +27,8 @@ private slots:
 
 void TestScreenPlace::initTestCase()
 {
-    const QString meant = qEnvironmentVariable("TAVLO_TEST_SCREEN");
-    if (!meant.isEmpty()) {
-        const QSize size = QGuiApplication::primaryScreen()->size();
-        QCOMPARE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), meant);
-    }
+    const QString other = screen_other_than_meant();
+    QVERIFY2(other.isEmpty(), qPrintable(other));
 }
 
 void TestScreenPlace::a_window_moves_only_as_far_as_the_screen_needs_data()

@@ -1,6 +1,7 @@
 #include "support/event_loop.h"
 #include "support/frames.h"
 #include "support/placement.h"
+#include "support/screens.h"
 #include "support/test_game.h"
 #include "toolkit/qt_translation.h"
 #include "toolkit/twips.h"
@@ -95,11 +96,8 @@ void GameTest::start_up_opens_the_reward_window_then_the_table()
 // with a window manager; TAVLO_TEST_SCREEN names the size a run is meant to have.
 void GameTest::initTestCase()
 {
-    const QString meant = qEnvironmentVariable("TAVLO_TEST_SCREEN");
-    if (!meant.isEmpty()) {
-        const QSize size = QGuiApplication::primaryScreen()->size();
-        QCOMPARE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), meant);
-    }
+    const QString other = screen_other_than_meant();
+    QVERIFY2(other.isEmpty(), qPrintable(other));
 }
 
 void GameTest::each_window_starts_as_near_its_design_place_as_the_screen_allows_data()
