@@ -297,7 +297,7 @@ void TestMainWindow::qt_speaks_russian_and_the_game_keeps_its_captions()
     QFETCH(bool, russian);
 
     // Loaded before the windows are built, as the game does.
-    const QtTranslation translation(directory);
+    const QtTranslation translation(QStringLiteral("qtbase_ru"), directory);
     QCOMPARE(translation.loaded(), russian);
     TestGame test;
     Tavlo& tavlo = test.tavlo();
