@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     }
 
     // A display that does not answer becomes one line and status 1 too.
-    WindowSystemCheck window_system;
+    WindowSystemCheck window_system(QStringLiteral("tavlo"));
     QApplication app(argc, argv);
     window_system.end();
     QApplication::setApplicationName(QStringLiteral("tavlo"));
