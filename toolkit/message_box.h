@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Every message the game shows: a modal box with one OK button, no icon and
-// the caption "Tavlo". Tests put a recorder in its place.
+// Every message a program shows: a modal box with one OK button and no icon.
+// Tests put a recorder in its place.
 class MessageBox
 {
 public:
@@ -11,9 +11,14 @@ public:
     virtual void show(const QString& text) = 0;
 };
 
-// The real box, modal to the whole program; returns when it is closed.
+// The real box, modal to the whole program; returns when it is closed. Its
+// caption is the one given, shown exactly as it is.
 class ModalMessageBox final : public MessageBox
 {
 public:
+    explicit ModalMessageBox(const QString& caption);
     void show(const QString& text) override;
+
+private:
+    QString caption_;
 };

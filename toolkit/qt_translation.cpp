@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-QtTranslation::QtTranslation(const QString& directory)
+QtTranslation::QtTranslation(const QString& catalogue, const QString& directory)
 {
     // The translator removes itself from the application when it goes.
-    loaded_ = translator_.load(QStringLiteral("qtbase_ru"), directory)
+    loaded_ = translator_.load(catalogue, directory)
               && QCoreApplication::installTranslator(&translator_);
 }

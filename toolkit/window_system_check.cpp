@@ -1,15 +1,17 @@
 #include "toolkit/window_system_check.h"
 
-#include <QByteArray>
-#include <QList>
-#include <QRegularExpression>
-#include <QString>
-#include <QStringList>
+#include "toolkit/start_facts.h"
 
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QList>
+
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -23,97 +25,105 @@ struct HeldMessage
     QString text;
 };
 
+void hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
+void watch(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+bool ours(QtMessageHandler handler)
+{
+    return handler == hold || handler == watch;
+}
+
+// The handler that was there before ours; never one of ours, so that no
+// message can come back to us.
 QtMessageHandler usual_handler = nullptr;
+QString program_name;
 // Qt's X connection reads events on a thread of its own, which may log too.
 std::mutex held_lock;
 QList<HeldMessage> held;
+std::atomic<xcb_connection_t*> x_connection = nullptr;
+// Set while one of our handlers runs on this thread: whatever it calls that
+// logs in turn is not handled again.
+thread_local bool handling = false;
 
-QString quoted(const QString& text)
+class Handling
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
+public:
+    Handling() { handling = true; }
+    ~Handling() { handling = false; }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+};
 
-// What stopped one platform plugin, in the words of the set-up it needs.
-QString what_is_missing(const QString& platform, bool plugin_found)
+[[noreturn]] void fail(const QString& what)
 {
-    if (!plugin_found)
-        return QStringLiteral("Qt has no %1 platform plugin").arg(quoted(platform));
-    if (platform == QLatin1String("xcb")) {
-        const QString display = qEnvironmentVariable("DISPLAY");
-        return display.isEmpty() ? QStringLiteral("no X display (DISPLAY is unset)")
-                                 : QStringLiteral("no X server at display %1").arg(quoted(display));
-    }
-    if (platform.startsWith(QLatin1String("wayland"))) {
-        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-        return display.isEmpty()
-                   ? QStringLiteral("no Wayland compositor (WAYLAND_DISPLAY is unset)")
-                   : QStringLiteral("no Wayland compositor at %1").arg(quoted(display));
-    }
-    return QStringLiteral("the %1 platform would not start").arg(quoted(platform));
-}
-
-// One line from what Qt said on its way to giving up: it names each platform
-// plugin it tried, in order.
-QString failure_line(const QString& fatal)
-{
-    if (!fatal.contains(QLatin1String("platform plugin")))
-        return QStringLiteral("tavlo: ") + fatal.section(QLatin1Char('\n'), 0, 0);
-
-    static const QRegularExpression tried(
-        QStringLiteral("Could not (find|load) the Qt platform plugin \"([^\"]*)\""));
-    QStringList missing;
-    for (const HeldMessage& message : held) {
-        const QRegularExpressionMatch match = tried.match(message.text);
-        if (!match.hasMatch())
-            continue;
-        const QString reason = what_is_missing(match.captured(2), match.captured(1) == "load");
-        if (!missing.contains(reason))
-            missing << reason;
-    }
-    if (missing.isEmpty())
-        missing << what_is_missing(QStringLiteral("xcb"), true);
-    return QStringLiteral("tavlo: cannot open a window: ") + missing.join(QStringLiteral(" and "));
-}
-
-// Says that the X server went away, and ends the program before Qt or Xlib
-// add anything. (Qt says so on Wayland in one line of its own.)
-void watch(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (text.startsWith(QLatin1String("The X11 connection broke"))) {
-        const QByteArray line = QStringLiteral("tavlo: the connection to the X server at %1 broke\n")
-                                    .arg(quoted(qEnvironmentVariable("DISPLAY")))
-                                    .toLocal8Bit();
-        std::fputs(line.constData(), stderr);
-        _exit(1);
-    }
-    usual_handler(type, context, text);
+    const QByteArray line = (program_name + QStringLiteral(": ") + what).toLocal8Bit() + '\n';
+    std::fputs(line.constData(), stderr);
+    // Nothing else is printed, and no core is dumped: the set-up is at fault,
+    // not the program.
+    _exit(1);
 }
 
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    if (handling)
+        return;
+    const Handling guard;
+    // Qt gives up on opening the window system with a fatal message, the only
+    // one it sends while the application is being built.
+    if (type == QtFatalMsg)
+        fail(failure_line(gather_start_facts()));
     const std::lock_guard<std::mutex> lock(held_lock);
-    if (type == QtFatalMsg) {
-        // Nothing else is printed, and no core is dumped: the set-up is at
-        // fault, not the program.
-        const QByteArray line = failure_line(text).toLocal8Bit() + '\n';
-        std::fputs(line.constData(), stderr);
-        _exit(1);
-    }
     held.append({type, context.file, context.function, context.category, context.line, text});
+}
+
+// Says that the X server went away, and ends the program before Qt or Xlib
+// add anything: when the connection is broken, whatever Qt says next is about
+// that. (Qt says so on Wayland in one line of its own.)
+void watch(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (handling) {
+        std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
+        return;
+    }
+    const Handling guard;
+    if (xcb_connection_t* connection = x_connection.load();
+        connection && xcb_connection_has_error(connection))
+        fail(QStringLiteral("the connection to the X server at \"%1\" broke")
+                 .arg(qEnvironmentVariable("DISPLAY")));
+    usual_handler(type, context, text);
 }
 
 } // namespace
 
-WindowSystemCheck::WindowSystemCheck()
+WindowSystemCheck::WindowSystemCheck(const QString& program)
 {
-    usual_handler = qInstallMessageHandler(hold);
+    program_name = program;
+    const QtMessageHandler previous = qInstallMessageHandler(hold);
+    if (!ours(previous))
+        usual_handler = previous;
+}
+
+WindowSystemCheck::~WindowSystemCheck()
+{
+    // Only our own handler steps aside; one installed after it stays.
+    const QtMessageHandler current = qInstallMessageHandler(usual_handler);
+    if (!ours(current))
+        qInstallMessageHandler(current);
+    x_connection = nullptr;
 }
 
 void WindowSystemCheck::end()
 {
+    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                            : nullptr)
+        x_connection = x11->connection();
     qInstallMessageHandler(watch);
-    const std::lock_guard<std::mutex> lock(held_lock);
-    for (const HeldMessage& message : std::as_const(held)) {
+    QList<HeldMessage> replay;
+    {
+        const std::lock_guard<std::mutex> lock(held_lock);
+        replay.swap(held);
+    }
+    for (const HeldMessage& message : std::as_const(replay)) {
         const auto text = [](const QByteArray& bytes) {
             return bytes.isNull() ? nullptr : bytes.constData();
         };
@@ -121,5 +131,4 @@ void WindowSystemCheck::end()
                                          text(message.function), text(message.category));
         usual_handler(message.type, context, message.text);
     }
-    held.clear();
 }

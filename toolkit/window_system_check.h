@@ -1,19 +1,27 @@
 #pragma once
 
+#include <QString>
+
 // Qt aborts, with a core dump and several lines of advice, when it finds no
 // window system to open windows on: no X server behind DISPLAY, no Wayland
 // compositor behind WAYLAND_DISPLAY. While a check is running, that failure
-// instead prints one line on stderr saying what was missing and ends the
-// program with status 1. Every other message is held back until the start-up
-// part of the check ends, then passed on as it would have been shown.
+// instead prints one line on stderr, "<program>: cannot open a window: ..."
+// saying what was missing, and ends the program with status 1. Every other
+// message is held back until the start-up part of the check ends, then passed
+// on as it would have been shown.
 //
-// From then on until the program ends, losing the X server is one line and
-// status 1 as well; Qt would print one line or three, depending on which of
-// its parts notices first.
+// From then on, for as long as the check lives, losing the X server is one
+// line and status 1 as well; Qt would print one line or three, depending on
+// which of its parts notices first.
+//
+// What is missing is found out from the set-up itself, only once Qt has
+// given up; Qt's own words are not read.
 class WindowSystemCheck
 {
 public:
-    WindowSystemCheck();
+    // `program` begins every line the check prints.
+    explicit WindowSystemCheck(const QString& program);
+    ~WindowSystemCheck();
     WindowSystemCheck(const WindowSystemCheck&) = delete;
     WindowSystemCheck& operator=(const WindowSystemCheck&) = delete;
 

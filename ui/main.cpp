@@ -36,13 +36,13 @@ int main(int argc, char* argv[])
     }
 
     // A display that does not answer becomes one line and status 1 too.
-    WindowSystemCheck window_system;
+    WindowSystemCheck window_system(QStringLiteral("tavlo"));
     QApplication app(argc, argv);
     window_system.end();
     QApplication::setApplicationName(QStringLiteral("tavlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tavlo.Tavlo"));
     QApplication::setWindowIcon(window_icon());
-    const QtTranslation russian_qt_texts;
+    const QtTranslation russian_qt_texts(QStringLiteral("qtbase_ru"));
 
     // Checked before any window opens: without a decoder the game would
     // show blank cards and pictures and never say why.
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     }
 
     ClockSeededSource random;
-    ModalMessageBox messages;
+    ModalMessageBox messages(QStringLiteral("Tavlo"));
     Game game(random, messages);
     return app.exec();
 }

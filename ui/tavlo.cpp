@@ -6,10 +6,28 @@
 #include "ui/window_icon.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QIcon>
 #include <QMenuBar>
 
 namespace {
+
+// The table's font: "MS Sans Serif" 8.25 pt where it is installed, otherwise a
+// sans-serif face with Cyrillic at the same size and weight. Liberation Sans
+// keeps Arial's metrics, the closest free match to MS Sans Serif's widths;
+// DejaVu Sans is the last resort.
+QFont table_font(bool bold = false)
+{
+    static const QStringList families = first_installed_family(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+         QStringLiteral("DejaVu Sans")});
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
 
 void place(QWidget& control, float left, float top, float width, float height)
 {

@@ -32,7 +32,7 @@ void TestQtTranslation::qt_speaks_russian_where_its_translation_is()
     QFETCH(QString, directory);
     QFETCH(bool, russian);
 
-    const QtTranslation translation(directory);
+    const QtTranslation translation(QStringLiteral("qtbase_ru"), directory);
     QCOMPARE(translation.loaded(), russian);
 
     // The menu Qt gives a text box: undo, cut, copy, paste, select all.

@@ -193,11 +193,11 @@ void GameTest::about_shows_its_text_and_changes_nothing()
 
     std::optional<QtTranslation> translation;
     if (qt_in_russian)
-        QVERIFY(translation.emplace().loaded());
+        QVERIFY(translation.emplace(QStringLiteral("qtbase_ru")).loaded());
 
     // The real box, dismissed once it is up.
     StackedSource random;
-    ModalMessageBox messages;
+    ModalMessageBox messages(QStringLiteral("Tavlo"));
     Game game(random, messages);
     if (in_play) {
         random.stack_hands({"p10", "k6"});

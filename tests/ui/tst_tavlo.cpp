@@ -241,10 +241,6 @@ void TestTavlo::a_round_can_be_played_from_the_keyboard()
     QCOMPARE(QApplication::focusWidget(), tavlo.Command1);
 }
 
-
-
-
-
 void TestTavlo::hit_is_green_and_stand_is_red()
 {
     TestGame test;
@@ -257,7 +253,7 @@ void TestTavlo::hit_is_green_and_stand_is_red()
 void TestTavlo::qt_texts_in_russian_leave_the_captions_as_they_are()
 {
     // Loaded before the windows are built, as the game does.
-    const QtTranslation translation;
+    const QtTranslation translation(QStringLiteral("qtbase_ru"));
     QVERIFY(translation.loaded());
     TestGame test;
     Tavlo& tavlo = test.tavlo();
