@@ -1,0 +1,148 @@
+#include "toolkit/screen_place.h"
+
+#include <QTest>
+
+// Where two windows that grow start, so that neither ever covers the other:
+// the main window of the card table on the left, and the reward window.
+
+namespace {
+
+// The card table at nine columns under openbox's frame, and the reward
+// window at its widest and tallest: no frame.
+const QSize TABLE(795, 495);
+const QMargins OPENBOX(1, 20, 1, 5);
+const QSize REWARD(362, 448);
+const QPoint TABLE_DESIGN(0, 62);
+const QPoint REWARD_DESIGN(370, 62);
+
+QRect outer(QPoint at, QSize largest, const QMargins& frame)
+{
+    return QRect(at, largest.grownBy(frame));
+}
+
+} // namespace
+
+class TestScreenPlace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void each_window_starts_where_the_area_leaves_room_data();
+    void each_window_starts_where_the_area_leaves_room();
+    void windows_that_fit_together_never_meet_data();
+    void windows_that_fit_together_never_meet();
+};
+
+void TestScreenPlace::each_window_starts_where_the_area_leaves_room_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("left_largest");
+    QTest::addColumn<QMargins>("left_frame");
+    QTest::addColumn<QPoint>("left_design");
+    QTest::addColumn<QSize>("right_largest");
+    QTest::addColumn<QPoint>("right_design");
+    QTest::addColumn<QPoint>("left");
+    QTest::addColumn<QPoint>("right");
+
+    QTest::newRow("small windows keep their design places")
+        << QRect(0, 0, 1600, 1000) << QSize(170, 495) << OPENBOX << TABLE_DESIGN << QSize(313, 34)
+        << REWARD_DESIGN << QPoint(0, 62) << QPoint(370, 62);
+    QTest::newRow("the right window stands clear of the left one at its widest")
+        << QRect(0, 0, 1600, 1000) << TABLE << OPENBOX << TABLE_DESIGN << REWARD << REWARD_DESIGN
+        << QPoint(0, 62) << QPoint(797, 62);
+    QTest::newRow("a wider frame moves the right window as far")
+        << QRect(0, 0, 1600, 1000) << TABLE << QMargins(4, 37, 4, 4) << TABLE_DESIGN << REWARD
+        << REWARD_DESIGN << QPoint(0, 62) << QPoint(803, 62);
+    QTest::newRow("a panel on the left moves both")
+        << QRect(48, 0, 1552, 1000) << TABLE << OPENBOX << TABLE_DESIGN << REWARD << REWARD_DESIGN
+        << QPoint(48, 62) << QPoint(845, 62);
+    QTest::newRow("a top panel below the design's top moves both down")
+        << QRect(0, 80, 1600, 920) << TABLE << OPENBOX << TABLE_DESIGN << REWARD << REWARD_DESIGN
+        << QPoint(0, 80) << QPoint(797, 80);
+    QTest::newRow("a low area lifts each only as far as it must")
+        << QRect(0, 0, 1600, 540) << TABLE << OPENBOX << TABLE_DESIGN << REWARD << REWARD_DESIGN
+        << QPoint(0, 20) << QPoint(797, 62);
+    QTest::newRow("side by side with not a pixel to spare")
+        << QRect(0, 0, 1159, 800) << TABLE << OPENBOX << TABLE_DESIGN << REWARD << REWARD_DESIGN
+        << QPoint(0, 62) << QPoint(797, 62);
+    QTest::newRow("one pixel too narrow but tall enough: one above the other")
+        << QRect(0, 0, 1158, 1200) << TABLE << OPENBOX << TABLE_DESIGN << REWARD << REWARD_DESIGN
+        << QPoint(0, 62) << QPoint(370, 582);
+    QTest::newRow("1024x768: opposite edges, overlapping only at eight and nine columns")
+        << QRect(0, 0, 1024, 768) << TABLE << OPENBOX << TABLE_DESIGN << REWARD << REWARD_DESIGN
+        << QPoint(0, 62) << QPoint(662, 62);
+    QTest::newRow("1024x768 under a top panel")
+        << QRect(0, 30, 1024, 738) << TABLE << OPENBOX << TABLE_DESIGN << REWARD << REWARD_DESIGN
+        << QPoint(0, 62) << QPoint(662, 62);
+    QTest::newRow("narrow and tall: one above the other overlaps less")
+        << QRect(0, 0, 800, 900) << TABLE << OPENBOX << TABLE_DESIGN << REWARD << REWARD_DESIGN
+        << QPoint(0, 0) << QPoint(370, 452);
+    QTest::newRow("640x480: a window larger than the area starts at its edge")
+        << QRect(0, 0, 640, 480) << TABLE << OPENBOX << TABLE_DESIGN << REWARD << REWARD_DESIGN
+        << QPoint(0, 0) << QPoint(278, 32);
+}
+
+void TestScreenPlace::each_window_starts_where_the_area_leaves_room()
+{
+    QFETCH(QRect, area);
+    QFETCH(QSize, left_largest);
+    QFETCH(QMargins, left_frame);
+    QFETCH(QPoint, left_design);
+    QFETCH(QSize, right_largest);
+    QFETCH(QPoint, right_design);
+    QFETCH(QPoint, left);
+    QFETCH(QPoint, right);
+
+    const SideBySide at = side_by_side(area, {left_largest, left_frame, left_design},
+                                       {right_largest, QMargins(), right_design});
+    QCOMPARE(at.left, left);
+    QCOMPARE(at.right, right);
+}
+
+void TestScreenPlace::windows_that_fit_together_never_meet_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    QTest::newRow("no window manager") << QMargins();
+    QTest::newRow("openbox") << OPENBOX;
+    QTest::newRow("GNOME on X11") << QMargins(0, 37, 0, 0);
+}
+
+void TestScreenPlace::windows_that_fit_together_never_meet()
+{
+    QFETCH(QMargins, frame);
+
+    const QSize l = TABLE.grownBy(frame);
+    for (int width = 300; width <= 2000; width += 7) {
+        for (int height = 200; height <= 1400; height += 11) {
+            const QRect area(13, 29, width, height);
+            const SideBySide at = side_by_side(area, {TABLE, frame, TABLE_DESIGN},
+                                               {REWARD, QMargins(), REWARD_DESIGN});
+            const QRect left = outer(at.left, TABLE, frame);
+            const QRect right = outer(at.right, REWARD, QMargins());
+            const QString where = QStringLiteral("%1x%2: left %3,%4, right %5,%6")
+                                      .arg(width)
+                                      .arg(height)
+                                      .arg(at.left.x())
+                                      .arg(at.left.y())
+                                      .arg(at.right.x())
+                                      .arg(at.right.y());
+            const bool fit_beside = l.width() + REWARD.width() <= width
+                                    && std::max(l.height(), REWARD.height()) <= height;
+            const bool fit_stacked = l.height() + REWARD.height() <= height
+                                     && std::max(l.width(), REWARD.width()) <= width;
+            if (fit_beside || fit_stacked)
+                QVERIFY2(!left.intersects(right), qPrintable(where));
+            // Each window that fits the area alone lies wholly within it.
+            if (l.width() <= width && l.height() <= height)
+                QVERIFY2(area.contains(left), qPrintable(where));
+            if (REWARD.width() <= width && REWARD.height() <= height)
+                QVERIFY2(area.contains(right), qPrintable(where));
+            // A window larger than the area starts at its top-left corner.
+            QVERIFY2(left.left() >= area.left() && left.top() >= area.top(), qPrintable(where));
+            QVERIFY2(right.left() >= area.left() && right.top() >= area.top(), qPrintable(where));
+        }
+    }
+}
+
+QTEST_MAIN(TestScreenPlace)
+#include "tst_screen_place.moc"
