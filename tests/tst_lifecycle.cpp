@@ -69,7 +69,7 @@ void TestLifecycle::start_up_opens_the_reward_window_then_the_table()
     QVERIFY(!vitra.isModal());
     QCOMPARE(outer_width(vitra), 4695.0f);
     QCOMPARE(outer_height(vitra), 510.0f);
-    QCOMPARE(vitra.pos(), QPoint(to_pixels(5550), to_pixels(930)));
+    // Where it stands depends on the screen's room for both windows: tst_placement.
     QCOMPARE(vitra.telka.pos(), QPoint(to_pixels(360), 0));
     QCOMPARE(vitra.telka.picture().cacheKey(), game.girls->girl(0).cacheKey());
     QCOMPARE(vitra.telka.size(), QSize(206, 420));
