@@ -119,27 +119,28 @@ void TestScreenPlace::windows_that_fit_together_never_meet()
                                                {REWARD, QMargins(), REWARD_DESIGN});
             const QRect left = outer(at.left, TABLE, frame);
             const QRect right = outer(at.right, REWARD, QMargins());
-            const QString where = QStringLiteral("%1x%2: left %3,%4, right %5,%6")
-                                      .arg(width)
-                                      .arg(height)
-                                      .arg(at.left.x())
-                                      .arg(at.left.y())
-                                      .arg(at.right.x())
-                                      .arg(at.right.y());
             const bool fit_beside = l.width() + REWARD.width() <= width
                                     && std::max(l.height(), REWARD.height()) <= height;
             const bool fit_stacked = l.height() + REWARD.height() <= height
                                      && std::max(l.width(), REWARD.width()) <= width;
-            if (fit_beside || fit_stacked)
-                QVERIFY2(!left.intersects(right), qPrintable(where));
-            // Each window that fits the area alone lies wholly within it.
-            if (l.width() <= width && l.height() <= height)
-                QVERIFY2(area.contains(left), qPrintable(where));
-            if (REWARD.width() <= width && REWARD.height() <= height)
-                QVERIFY2(area.contains(right), qPrintable(where));
-            // A window larger than the area starts at its top-left corner.
-            QVERIFY2(left.left() >= area.left() && left.top() >= area.top(), qPrintable(where));
-            QVERIFY2(right.left() >= area.left() && right.top() >= area.top(), qPrintable(where));
+            // Windows with room never meet; each window that fits the area
+            // alone lies wholly within it; a larger one starts at its
+            // top-left corner.
+            const bool sound =
+                (!(fit_beside || fit_stacked) || !left.intersects(right))
+                && (!(l.width() <= width && l.height() <= height) || area.contains(left))
+                && (!(REWARD.width() <= width && REWARD.height() <= height)
+                    || area.contains(right))
+                && left.left() >= area.left() && left.top() >= area.top()
+                && right.left() >= area.left() && right.top() >= area.top();
+            if (!sound)
+                QFAIL(qPrintable(QStringLiteral("%1x%2: left %3,%4, right %5,%6")
+                                     .arg(width)
+                                     .arg(height)
+                                     .arg(at.left.x())
+                                     .arg(at.left.y())
+                                     .arg(at.right.x())
+                                     .arg(at.right.y())));
         }
     }
 }
