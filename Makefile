@@ -24,6 +24,9 @@ BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) xvfb
 # watches the game's windows map and its X server die (xev, xprop).
 TEST_PACKAGES := desktop-file-utils appstream lintian $(PACKAGE_PACKAGES) $(PICTURE_PACKAGES) \
                  $(BENCH_BUILD_PACKAGES) xvfb openbox x11-utils weston qt6-wayland dbus-daemon
+# `make test` also starts the game twenty times under a headless GNOME Shell
+# on Wayland, with XWayland, and reads where GNOME shows its windows.
+GNOME_TEST_PACKAGES := gnome-shell xwayland libglib2.0-bin dbus-daemon
 # `make screenshot` plays a round on a real X server with a window manager:
 # Xvfb and openbox, xdotool to click, xprop to read the frame, ImageMagick to
 # grab, and a session bus of its own for the game.
@@ -90,7 +93,7 @@ release:
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer.
 checked:
-	@$(call install-missing,$(PACKAGES) $(TEST_PACKAGES))
+	@$(call install-missing,$(PACKAGES) $(TEST_PACKAGES) $(GNOME_TEST_PACKAGES))
 	cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=Debug -DTAVLO_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build $(CHECKED) -j$(JOBS)
 

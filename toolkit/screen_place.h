@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -17,3 +18,35 @@ QPoint fit_within(const QRect& frame, const QMargins& border, const QRect& area)
 // window only once it is shown, which can push its bottom edge off the
 // screen: the window is placed again when its frame first becomes known.
 void place_on_screen(QWidget& window, QPoint place);
+
+// One of two windows that stand side by side: the largest its inside ever
+// grows to, the frame the window manager draws around it, and where its frame
+// would go by the design.
+struct WindowSpan
+{
+    QSize largest;
+    QMargins frame;
+    QPoint design;
+};
+
+// Where the frames of two windows go so that neither ever covers the other,
+// however each grows, with both wholly within `area` (the screen less its
+// panels). Each keeps its design place where that allows; the right-hand one
+// moves right until it is clear of the left-hand one at its widest. Where the
+// area is too narrow for that, the right-hand one stands under the left-hand
+// one if the area is tall enough. Where neither fits, the two stand at
+// opposite edges, side by side or one above the other, whichever makes them
+// overlap least at their largest. A window larger than the area starts at its
+// top or left edge.
+struct SideBySide
+{
+    QPoint left;
+    QPoint right;
+};
+SideBySide side_by_side(const QRect& area, const WindowSpan& left, const WindowSpan& right);
+
+// Places two top-level windows on the left one's screen by side_by_side, each
+// also kept within the area at its present size, and again once the window
+// manager has framed them.
+void place_side_by_side(QWidget& left, QSize left_largest, QPoint left_design, QWidget& right,
+                        QSize right_largest, QPoint right_design);

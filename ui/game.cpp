@@ -6,10 +6,43 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
 
 #ifndef TAVLO_CONTACT_EMAIL
 #error "TAVLO_CONTACT_EMAIL is set by the build"
 #endif
+
+namespace {
+
+// The main window at its widest: every card column in view.
+QSize largest_table(const Tavlo& tavlo)
+{
+    return {to_pixels(DEAL_WIDTH + (HAND_SLOTS - 2) * CARD_STEP), tavlo.height()};
+}
+
+// The reward window at its largest: as wide as the widest picture, and as
+// tall as a picture grows before the next deal moves on. A deal moves on once
+// the window is as tall as its picture, so it grows past that by at most one
+// win step, a tenth of that picture's width.
+QSize largest_reward()
+{
+    QSize largest(to_pixels(4695), to_pixels(510));
+    for (int index = 0; index <= PictureStore::LAST_PICTURE; ++index) {
+        // Only the file's header is read: the store decodes each picture when it is first shown.
+        const QSize picture =
+            QImageReader(QStringLiteral(":/assets/girls/girl%1.jpg").arg(index)).size();
+        const float step = to_twips(picture.width()) / Reveal::WIN_DIVISOR;
+        const int tallest = static_cast<int>(
+            std::ceil((to_twips(picture.height()) + step) / TWIPS_PER_PIXEL));
+        largest = largest.expandedTo({picture.width(), tallest});
+    }
+    return largest;
+}
+
+} // namespace
 
 Game::Game(RandomSource& random, MessageBox& messages)
     : reveal(vitra, girls, messages)
@@ -25,10 +58,13 @@ Game::Game(RandomSource& random, MessageBox& messages)
     // A quit from the session (log-out) closes the main window like any other close.
     QCoreApplication::instance()->installEventFilter(this);
 
+    // Placed before either shows, so that neither jumps. Nothing moves them
+    // later, so they start where neither can cover the other at its largest:
+    // the main window's frame at the screen's left edge, level with the
+    // reward window's top, and the reward window to its right.
+    place_side_by_side(tavlo, largest_table(tavlo), QPoint(0, to_pixels(930)), *vitra,
+                       largest_reward(), QPoint(to_pixels(5550), to_pixels(930)));
     Form_Load();
-    // The frame touches the screen's left edge, level with the reward window's
-    // top; on a screen too small for that, it moves up just as far as it must.
-    place_on_screen(tavlo, QPoint(0, to_pixels(930)));
     tavlo.show();
     tavlo.activateWindow();
 }

@@ -2,6 +2,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/picture_formats.h"
 #include "toolkit/qt_translation.h"
+#include "toolkit/wayland_decorations.h"
 #include "toolkit/window_system_check.h"
 #include "ui/game.h"
 #include "ui/window_icon.h"
@@ -34,6 +35,17 @@ int main(int argc, char* argv[])
                    stderr);
         return EXIT_FAILURE;
     }
+
+    // A Wayland compositor that draws no frames, as GNOME's, leaves Qt to draw
+    // a title bar of its own, with buttons the game has no use for, and
+    // places both windows itself, one often over the other. Through XWayland
+    // the desktop draws the frame and the windows stand where the game puts
+    // them. Whoever names a platform keeps it.
+    const bool on_wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                            || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && on_wayland
+        && !qEnvironmentVariableIsEmpty("DISPLAY") && !wayland_compositor_draws_frames())
+        qputenv("QT_QPA_PLATFORM", "xcb");
 
     // A display that does not answer becomes one line and status 1 too.
     WindowSystemCheck window_system(QStringLiteral("tavlo"));

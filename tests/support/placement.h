@@ -15,5 +15,10 @@ inline constexpr int PLACE_WAIT_MS = 2000;
 // border still starts within the area.
 bool placed_as_near_as_fits(const QWidget& window, QPoint asked, const QRect& area);
 
+// Whether a window lies within the area: wholly, if it fits; a window longer
+// than the area gives up its border first, so that what lies inside the
+// border starts within the area.
+bool placed_within(const QWidget& window, const QRect& area);
+
 // "frame 0,45 174x522 on a 800x520 area": what a failed check saw.
 QString frame_on_area(const QWidget& window, const QRect& area);

@@ -1,5 +1,6 @@
 #include "support/event_loop.h"
 #include "support/frames.h"
+#include "support/picture_sizes.h"
 #include "support/placement.h"
 #include "support/screens.h"
 #include "support/test_game.h"
@@ -40,6 +41,26 @@ protected:
 
 enum class Close { ExitCommand, CloseBox, SessionQuit };
 
+// The two windows at their largest: the card table with all nine columns in
+// view, and the reward window as wide as the widest picture and as tall as
+// the tallest grows before a deal moves on: by one win step past it.
+QRect largest_table(const Tavlo& tavlo)
+{
+    const QRect frame = tavlo.frameGeometry();
+    const int wide = to_pixels(DEAL_WIDTH + (HAND_SLOTS - 2) * CARD_STEP)
+                     + frame.width() - tavlo.width();
+    return QRect(frame.topLeft(), QSize(wide, frame.height()));
+}
+
+QRect largest_reward(const RevealWindow& vitra)
+{
+    QSize largest;
+    for (const QSizeF& picture : GIRL_SIZES)
+        largest = largest.expandedTo(QSize(to_pixels(picture.width()),
+                                           to_pixels(picture.height() + picture.width() / 10)));
+    return QRect(vitra.frameGeometry().topLeft(), largest);
+}
+
 } // namespace
 
 class GameTest : public QObject
@@ -49,8 +70,9 @@ class GameTest : public QObject
 private slots:
     void initTestCase();
     void start_up_opens_the_reward_window_then_the_table();
-    void each_window_starts_as_near_its_design_place_as_the_screen_allows_data();
-    void each_window_starts_as_near_its_design_place_as_the_screen_allows();
+    void each_window_starts_within_the_screen_data();
+    void each_window_starts_within_the_screen();
+    void where_the_screen_has_room_neither_window_can_cover_the_other();
     void every_close_ends_the_program_data();
     void every_close_ends_the_program();
     void about_shows_its_text_and_changes_nothing_data();
@@ -77,7 +99,7 @@ void GameTest::start_up_opens_the_reward_window_then_the_table()
     QVERIFY(!vitra.isModal());
     QCOMPARE(outer_width(vitra), 4695.0f);
     QCOMPARE(outer_height(vitra), 510.0f);
-    QCOMPARE(vitra.pos(), QPoint(to_pixels(5550), to_pixels(930)));
+    // Where it stands depends on the screen's room for both windows: tst_placement.
     QCOMPARE(vitra.telka.pos(), QPoint(to_pixels(360), 0));
     QCOMPARE(vitra.telka.picture().cacheKey(), game.girls->girl(0).cacheKey());
     QCOMPARE(vitra.telka.size(), QSize(206, 420));
@@ -100,28 +122,49 @@ void GameTest::initTestCase()
     QVERIFY2(other.isEmpty(), qPrintable(other));
 }
 
-void GameTest::each_window_starts_as_near_its_design_place_as_the_screen_allows_data()
+void GameTest::each_window_starts_within_the_screen_data()
 {
     QTest::addColumn<bool>("main");
-    QTest::addColumn<QPoint>("design");
-    // The main window's frame at the screen's left edge; the reward window to its right.
-    QTest::newRow("main window") << true << QPoint(0, to_pixels(930));
-    QTest::newRow("reward window") << false << QPoint(to_pixels(5550), to_pixels(930));
+    QTest::newRow("main window") << true;
+    QTest::newRow("reward window") << false;
 }
 
-void GameTest::each_window_starts_as_near_its_design_place_as_the_screen_allows()
+void GameTest::each_window_starts_within_the_screen()
 {
     QFETCH(bool, main);
-    QFETCH(QPoint, design);
 
     TestGame test;
     QWidget& window = main ? static_cast<QWidget&>(test.tavlo()) : test.vitra();
     QVERIFY2(wait_for_frame(window), "the window was not shown and framed");
 
-    const QRect area = window.screen()->availableGeometry();
     // Placed again once the frame is known: at once, when the frame arrives.
-    const auto placed = [&] { return placed_as_near_as_fits(window, design, area); };
+    const QRect area = window.screen()->availableGeometry();
+    const auto placed = [&] { return placed_within(window, area); };
     QVERIFY2(QTest::qWaitFor(placed, PLACE_WAIT_MS), qPrintable(frame_on_area(window, area)));
+}
+
+void GameTest::where_the_screen_has_room_neither_window_can_cover_the_other()
+{
+    TestGame test;
+    QVERIFY2(wait_for_frame(test.tavlo()), "the card table was not shown and framed");
+    QVERIFY2(wait_for_frame(test.vitra()), "the reward window was not shown");
+
+    const QRect area = test.tavlo().screen()->availableGeometry();
+    const QSize table = largest_table(test.tavlo()).size();
+    const QSize reward = largest_reward(test.vitra()).size();
+    if (table.width() + reward.width() > area.width()
+        && table.height() + reward.height() > area.height())
+        QSKIP("This screen has no room for both windows at their largest");
+    // Placed again once the main window's frame is known.
+    const auto apart = [&] {
+        const QRect left = largest_table(test.tavlo());
+        const QRect right = largest_reward(test.vitra());
+        return !left.intersects(right) && area.contains(left) && area.contains(right);
+    };
+    QVERIFY2(QTest::qWaitFor(apart, PLACE_WAIT_MS),
+             qPrintable(QStringLiteral("both windows at their largest, clear of each other, "
+                                       "within the area: card table %1, reward %2")
+                            .arg(frame_on_area(test.tavlo(), area), frame_on_area(test.vitra(), area))));
 }
 
 void GameTest::every_close_ends_the_program_data()
