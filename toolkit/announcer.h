@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class SpokenNotice;
+
+// Says a short text to the player through his screen reader, at once and
+// without moving the keyboard focus. Tests put a recorder in its place.
+class Announcer
+{
+public:
+    virtual ~Announcer() = default;
+    virtual void announce(const QString& text) = 0;
+};
+
+// The screen reader's own announcement where Qt has one (6.8 on); before
+// that, a notification inside the window that screen readers speak when it
+// shows, and that the screen never shows: it has no size and draws nothing.
+class ScreenReaderAnnouncer final : public Announcer
+{
+public:
+    explicit ScreenReaderAnnouncer(QWidget& window);
+
+    void announce(const QString& text) override;
+
+private:
+    QWidget& window_;
+    SpokenNotice* notice_ = nullptr;
+};
