@@ -15,7 +15,7 @@ void Round::Command2_Click()
     table_.txt_ig_och.setText(total.text());
 
     if (total > 21) {
-        table_.txt_ig_och.setText(QStringLiteral("Извни, друг, перебор - ") + total.text());
+        table_.txt_ig_och.setText(BUST_LINE.toString() + total.text());
         reveal_.reveal_on_bust();
         table_.vr[0]->show();
         table_.vr[1]->show();

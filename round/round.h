@@ -5,11 +5,17 @@
 #include "round/card_table.h"
 #include "toolkit/loadable.h"
 
+#include <QStringView>
+
 #include <cstdint>
 
 class CardStore;
 class RandomSource;
 class Reveal;
+
+// A bust writes this into the player's points box, the total right after it.
+// The misspelling is the game's own.
+inline constexpr QStringView BUST_LINE = u"Извни, друг, перебор - ";
 
 // What the round handlers keep between clicks.
 struct Module1

@@ -11,14 +11,18 @@
 #error "TAVLO_CONTACT_EMAIL is set by the build"
 #endif
 
-Game::Game(RandomSource& random, MessageBox& messages)
+Game::Game(RandomSource& random, MessageBox& messages, Announcer* announcer)
     : reveal(vitra, girls, messages)
     , round(tavlo.table(), kards, random, reveal)
     , messages_(messages)
+    , announcer_(announcer ? *announcer : screen_reader_)
 {
-    connect(tavlo.Command1, &QPushButton::clicked, this, [this] { round.Command1_Click(); });
-    connect(tavlo.Command2, &QPushButton::clicked, this, [this] { round.Command2_Click(); });
-    connect(tavlo.Command3, &QPushButton::clicked, this, [this] { round.Command3_Click(); });
+    connect(tavlo.Command1, &QPushButton::clicked, this,
+            [this] { play(Click::Deal, &Round::Command1_Click); });
+    connect(tavlo.Command2, &QPushButton::clicked, this,
+            [this] { play(Click::Hit, &Round::Command2_Click); });
+    connect(tavlo.Command3, &QPushButton::clicked, this,
+            [this] { play(Click::Stand, &Round::Command3_Click); });
     connect(tavlo.About, &QAction::triggered, this, [this] { About_Click(); });
     connect(tavlo.Exit, &QAction::triggered, this, [this] { Exit_Click(); });
     connect(&tavlo, &Tavlo::unloading, this, [this] { Form_Unload(); });
@@ -45,6 +49,13 @@ void Game::Form_Unload()
     kards.unload();
     girls.unload();
     vitra.unload();
+}
+
+void Game::play(Click click, void (Round::*handler)())
+{
+    const TableSight before = look_at(tavlo.table());
+    (round.*handler)();
+    announcer_.announce(narration(click, before, look_at(tavlo.table())));
 }
 
 void Game::About_Click()

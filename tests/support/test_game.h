@@ -1,17 +1,19 @@
 #pragma once
 
+#include "support/announcement_recorder.h"
 #include "support/message_recorder.h"
 #include "support/stacked_source.h"
 #include "ui/game.h"
 
 #include <QTest>
 
-// A started game with a stacked deck and recorded messages.
+// A started game with a stacked deck, recorded messages and announcements.
 struct TestGame
 {
     StackedSource random;
     MessageRecorder messages;
-    Game game{random, messages};
+    AnnouncementRecorder announcements;
+    Game game{random, messages, &announcements};
 
     Tavlo& tavlo() { return game.tavlo; }
     Module1& state() { return game.round.state; }
