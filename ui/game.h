@@ -43,6 +43,7 @@ private:
     void play(Click click, void (Round::*handler)());
 
     MessageBox& messages_;
-    ScreenReaderAnnouncer screen_reader_{tavlo};
+    // In the card table itself: it has no layout that a notice showing would stir.
+    ScreenReaderAnnouncer screen_reader_{*tavlo.client};
     Announcer& announcer_;
 };
