@@ -22,7 +22,7 @@ bool is_bust(const TaggedValue& total)
 
 QString bust_line(const TaggedValue& total)
 {
-    return QStringLiteral("Извни, друг, перебор - ") + total.text();
+    return BUST_LINE.toString() + total.text();
 }
 
 int dealer_limit(const TaggedValue& player_total)

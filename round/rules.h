@@ -3,6 +3,7 @@
 #include "cards/tagged_value.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <span>
 
@@ -19,7 +20,9 @@ bool is_golden_hand(const TaggedValue& two_card_total);
 
 // Over 21 the player has bust: the round is the dealer's.
 bool is_bust(const TaggedValue& total);
-// What the player's points box says when he busts.
+// What the player's points box says when he busts: this, then the total.
+// The misspelling is the game's own.
+inline constexpr QStringView BUST_LINE = u"Извни, друг, перебор - ";
 QString bust_line(const TaggedValue& total);
 
 // The dealer draws while its total is at or below its limit: 16 against a

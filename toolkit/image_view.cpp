@@ -1,5 +1,6 @@
 #include "toolkit/image_view.h"
 
+#include "toolkit/atspi_visibility.h"
 #include "toolkit/image_view_accessible.h"
 
 #include <QAccessible>
@@ -43,8 +44,10 @@ QString ImageView::spoken_description() const
 
 bool ImageView::event(QEvent* event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        report_visibility(*this, event->type() == QEvent::Show);
         report_changes_later();
+    }
     return QWidget::event(event);
 }
 

@@ -44,14 +44,18 @@ QSize largest_reward()
 
 } // namespace
 
-Game::Game(RandomSource& random, MessageBox& messages)
+Game::Game(RandomSource& random, MessageBox& messages, Announcer* announcer)
     : reveal(vitra, girls, messages)
     , round(tavlo.table(), kards, random, reveal)
     , messages_(messages)
+    , announcer_(announcer ? *announcer : screen_reader_)
 {
-    connect(tavlo.Command1, &QPushButton::clicked, this, [this] { round.Command1_Click(); });
-    connect(tavlo.Command2, &QPushButton::clicked, this, [this] { round.Command2_Click(); });
-    connect(tavlo.Command3, &QPushButton::clicked, this, [this] { round.Command3_Click(); });
+    connect(tavlo.Command1, &QPushButton::clicked, this,
+            [this] { play(Click::Deal, &Round::Command1_Click); });
+    connect(tavlo.Command2, &QPushButton::clicked, this,
+            [this] { play(Click::Hit, &Round::Command2_Click); });
+    connect(tavlo.Command3, &QPushButton::clicked, this,
+            [this] { play(Click::Stand, &Round::Command3_Click); });
     connect(tavlo.About, &QAction::triggered, this, [this] { About_Click(); });
     connect(tavlo.Exit, &QAction::triggered, this, [this] { Exit_Click(); });
     connect(&tavlo, &Tavlo::unloading, this, [this] { Form_Unload(); });
@@ -81,6 +85,16 @@ void Game::Form_Unload()
     kards.unload();
     girls.unload();
     vitra.unload();
+}
+
+void Game::play(Click click, void (Round::*handler)())
+{
+    const TableSight before = look_at(tavlo.table());
+    // The last round's words may name cards this click hides, and a message
+    // box inside it may let a screen reader walk the window meanwhile.
+    announcer_.hush();
+    (round.*handler)();
+    announcer_.announce(narration(click, before, look_at(tavlo.table())));
 }
 
 void Game::About_Click()

@@ -4,7 +4,9 @@
 #include "reward/picture_store.h"
 #include "reward/reveal.h"
 #include "reward/reveal_window.h"
+#include "round/narration.h"
 #include "round/round.h"
+#include "toolkit/announcer.h"
 #include "toolkit/loadable.h"
 #include "ui/tavlo.h"
 
@@ -18,7 +20,8 @@ class RandomSource;
 class Game : public QObject
 {
 public:
-    Game(RandomSource& random, MessageBox& messages);
+    // Without an announcer of its own the game speaks through the screen reader.
+    Game(RandomSource& random, MessageBox& messages, Announcer* announcer = nullptr);
 
     void Form_Load();
     void Form_Unload();
@@ -36,5 +39,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs a round's click, then tells the player what it changed on the table.
+    void play(Click click, void (Round::*handler)());
+
     MessageBox& messages_;
+    // In the card table itself: it has no layout that a notice showing would stir.
+    ScreenReaderAnnouncer screen_reader_{*tavlo.client};
+    Announcer& announcer_;
 };

@@ -1,6 +1,7 @@
 #include "ui/tavlo.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/text_box.h"
 #include "toolkit/twips.h"
 #include "ui/tavlo_accessible.h"
 #include "ui/window_icon.h"
@@ -36,7 +37,7 @@ void place(QWidget& control, float left, float top, float width, float height)
 
 QLineEdit* text_box(QWidget* client, const char* name, float top, const QString& text, bool bold)
 {
-    auto* box = new QLineEdit(text, client);
+    auto* box = new TextBox(text, client);
     box->setObjectName(name);
     place(*box, 0, top, 2535, 285);
     box->setFont(table_font(bold));

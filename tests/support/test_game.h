@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/announcement_recorder.h"
 #include "support/message_recorder.h"
 #include "support/stacked_source.h"
 #include "toolkit/twips.h"
@@ -8,15 +9,16 @@
 #include <QPushButton>
 #include <QStringList>
 
-// A started game with a stacked deck and recorded messages: the fixture of the
-// tests, the soak and the benchmarks.
+// A started game with a stacked deck, recorded messages and recorded
+// announcements: the fixture of the tests, the soak and the benchmarks.
 struct TestGame
 {
     explicit TestGame(std::uint64_t seed = 12345) : random(seed) {}
 
     StackedSource random;
     MessageRecorder messages;
-    Game game{random, messages};
+    AnnouncementRecorder announcements;
+    Game game{random, messages, &announcements};
 
     Tavlo& tavlo() { return game.tavlo; }
     Module1& state() { return game.round.state; }
