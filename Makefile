@@ -2,16 +2,18 @@
 # Every Debian package the project needs is listed here and nowhere else.
 
 # To build and run: compiler, CMake, Qt 6 Widgets (its JPEG and platform
-# plugins come with it), the fonts the table uses and Qt's own texts in Russian.
-PACKAGES := g++ cmake make qt6-base-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
+# plugins come with it), xcb's headers (the reward window asks X11 to keep it
+# out of the taskbar), the fonts the table uses and Qt's own texts in Russian.
+PACKAGES := g++ cmake make qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core \
+            qt6-translations-l10n
 # `make pictures` draws with DejaVu.
 PICTURE_PACKAGES := fonts-dejavu-core fonts-dejavu-extra
 # `make package` builds a .deb: dpkg-dev brings dpkg-buildflags and
 # dpkg-shlibdeps, and CPack finds the binaries to read with `file`.
 PACKAGE_PACKAGES := dpkg-dev file
-# The benchmarks build against Google Benchmark and xcb; `make bench` runs the
-# start-up comparison on an Xvfb of its own.
-BENCH_BUILD_PACKAGES := libbenchmark-dev libxcb1-dev
+# The benchmarks build against Google Benchmark (and xcb, which the game needs
+# anyway); `make bench` runs the start-up comparison on an Xvfb of its own.
+BENCH_BUILD_PACKAGES := libbenchmark-dev
 BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) xvfb
 # `make test` validates the desktop entry and the AppStream metainfo, checks
 # that the picture generator still draws the committed pictures, builds the
