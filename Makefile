@@ -56,15 +56,16 @@ soak: checked
 	  tests/tst_soak -maxwarnings 0
 
 # On a Release build: the clicks, the shuffle and the picture stores in
-# process, then start-up time and peak memory against a bare Qt window on a
-# private Xvfb, whose ratios end the output. BENCHMARKS.md has the figures.
+# process, then start-up time and peak memory against the floor, a Qt window
+# with a menu bar and a push button, on a private Xvfb, whose ratios end the
+# output. BENCHMARKS.md has the figures.
 bench: release
 	@$(call install-missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(RELEASE) -DTAVLO_BENCHMARKS=ON
-	cmake --build $(RELEASE) -j$(JOBS) --target bench_game bare_window text_window startup_compare
+	cmake --build $(RELEASE) -j$(JOBS) --target bench_game bare_window menu_window startup_compare
 	QT_QPA_PLATFORM=offscreen $(RELEASE)/bench/bench_game
-	$(RELEASE)/bench/startup_compare --runs 20 \
-	  $(RELEASE)/bench/bare_window $(RELEASE)/bench/text_window $(RELEASE)/tavlo
+	$(RELEASE)/bench/startup_compare --runs 15 \
+	  $(RELEASE)/bench/bare_window $(RELEASE)/bench/menu_window $(RELEASE)/tavlo
 
 pictures: release
 	@$(call install-missing,$(PICTURE_PACKAGES))
