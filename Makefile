@@ -78,7 +78,8 @@ package:
 	cmake -DSOURCE_DIR=$(CURDIR) -DBUILD_DIR=$(CURDIR)/$(PACKAGE) -DJOBS=$(JOBS) \
 	      -P cmake/build_deb.cmake
 
-# Renews the README's screenshot of a round in play.
+# Renews the README's screenshot of a round in play beside a reward window
+# that shows part of its picture.
 screenshot: release
 	@$(call install-missing,$(SCREENSHOT_PACKAGES))
 	data/screenshots/take_screenshot.sh $(RELEASE)/tavlo data/screenshots/round.png
