@@ -104,7 +104,7 @@ private:
         QByteArray value;
         if (reply)
             value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                               xcb_get_property_value_length(reply) * (reply->format / 8));
+                               xcb_get_property_value_length(reply));
         std::free(reply);
         return value;
     }
