@@ -3,7 +3,8 @@
 
 # To build and run: compiler, CMake, Qt 6 Widgets (its JPEG and platform
 # plugins come with it), the fonts the table uses, Qt's own texts in Russian,
-# and libxcb, to tell why an X display would not open.
+# and libxcb, to tell why an X display would not open and to keep the reward
+# window out of the taskbar.
 PACKAGES := g++ cmake make qt6-base-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core \
             qt6-translations-l10n
 # `make pictures` draws with DejaVu.
@@ -60,15 +61,16 @@ soak: checked
 	  tests/program/tst_soak -maxwarnings 0
 
 # On a Release build: the clicks, the shuffle and the picture stores in
-# process, then start-up time and peak memory against a bare Qt window on a
-# private Xvfb, whose ratios end the output. BENCHMARKS.md has the figures.
+# process, then start-up time and peak memory against the floor, a Qt window
+# with a menu bar and a push button, on a private Xvfb, whose ratios end the
+# output. BENCHMARKS.md has the figures.
 bench: release
 	@$(call install-missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(RELEASE) -DTAVLO_BENCHMARKS=ON
-	cmake --build $(RELEASE) -j$(JOBS) --target bench_game bare_window text_window startup_compare
+	cmake --build $(RELEASE) -j$(JOBS) --target bench_game bare_window menu_window startup_compare
 	QT_QPA_PLATFORM=offscreen $(RELEASE)/bench/bench_game
-	$(RELEASE)/bench/startup_compare --runs 20 \
-	  $(RELEASE)/bench/bare_window $(RELEASE)/bench/text_window $(RELEASE)/tavlo
+	$(RELEASE)/bench/startup_compare --runs 15 \
+	  $(RELEASE)/bench/bare_window $(RELEASE)/bench/menu_window $(RELEASE)/tavlo
 
 pictures: release
 	@$(call install-missing,$(PICTURE_PACKAGES))
@@ -81,7 +83,8 @@ package:
 	cmake -DSOURCE_DIR=$(CURDIR) -DBUILD_DIR=$(CURDIR)/$(PACKAGE) -DJOBS=$(JOBS) \
 	      -P cmake/build_deb.cmake
 
-# Renews the README's screenshot of a round in play.
+# Renews the README's screenshot of a round in play beside a reward window
+# that shows part of its picture.
 screenshot: release
 	@$(call install-missing,$(SCREENSHOT_PACKAGES))
 	data/screenshots/take_screenshot.sh $(RELEASE)/tavlo data/screenshots/round.png

@@ -15,16 +15,19 @@
 #include <thread>
 #include <vector>
 
-// Starts a bare Qt window and the game alternately on a private X server (no
-// window manager), times each from fork until the server reports all its
-// windows mapped, and reads its peak resident memory a second later. Prints
-// the medians, then the two ratios the game is held to.
+// Starts a bare Qt window, the floor of a program of the game's shape and the
+// game alternately on a private X server (no window manager), times each from
+// fork until the server reports all its windows mapped, and reads its peak
+// resident memory a second later. Prints the medians, then the two ratios the
+// game is held to.
 //
-//   startup_compare [--runs N] BARE_WINDOW TEXT_WINDOW TAVLO [OTHER_TAVLO...]
+//   startup_compare [--runs N] BARE_WINDOW MENU_WINDOW TAVLO [OTHER_TAVLO...]
 //
-// The text window, the bare one with one line of text, shows what any text
-// costs. Other builds of the game, given after it, run in the same rotation,
-// so that a change can be weighed against the game as it was under the same load.
+// The menu window, one window with a menu bar and a push button, is the floor:
+// the least any Qt Widgets program with a menu and a button pays. The bare
+// window shows what Qt alone costs. Other builds of the game, given after it,
+// run in the same rotation, so that a change can be weighed against the game
+// as it was under the same load.
 
 namespace {
 
@@ -145,19 +148,18 @@ void print_row(const Program& p)
                 median(p.milliseconds), *fastest, *slowest, median(p.megabytes), *least, *most);
 }
 
-void print_ratios(const Program& game, const Program& bare, const char* goal_time,
-                  const char* goal_memory)
+void print_ratios(const Program& game, const Program& floor)
 {
-    std::printf("%s: start-up %.2fx the bare window%s, peak memory %+.1f MB over it%s\n",
-                game.name.c_str(), median(game.milliseconds) / median(bare.milliseconds), goal_time,
-                median(game.megabytes) - median(bare.megabytes), goal_memory);
+    std::printf("%s: start-up %.2fx the %s, peak memory %+.1f MB over it\n", game.name.c_str(),
+                median(game.milliseconds) / median(floor.milliseconds), floor.name.c_str(),
+                median(game.megabytes) - median(floor.megabytes));
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    int runs = 20;
+    int runs = 15;
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -168,7 +170,7 @@ int main(int argc, char* argv[])
     }
     if (paths.size() < 3) {
         std::fprintf(stderr,
-                     "usage: %s [--runs N] BARE_WINDOW TEXT_WINDOW TAVLO [OTHER_TAVLO...]\n",
+                     "usage: %s [--runs N] BARE_WINDOW MENU_WINDOW TAVLO [OTHER_TAVLO...]\n",
                      argv[0]);
         return 2;
     }
@@ -176,7 +178,7 @@ int main(int argc, char* argv[])
     try {
         std::vector<Program> programs;
         programs.push_back({"bare Qt window", paths[0], 1, {}, {}});
-        programs.push_back({"text window", paths[1], 1, {}, {}});
+        programs.push_back({"menu and button", paths[1], 1, {}, {}});
         programs.push_back({"tavlo", paths[2], 2, {}, {}});
         for (std::size_t i = 3; i < paths.size(); ++i)
             programs.push_back({paths[i], paths[i], 2, {}, {}});
@@ -202,15 +204,17 @@ int main(int argc, char* argv[])
         for (const Program& program : programs)
             print_row(program);
         const Program& bare = programs[0];
-        print_ratios(programs[1], bare, " (the least any text costs)", "");
+        const Program& floor = programs[1];
+        print_ratios(floor, bare);
         for (std::size_t i = 3; i < programs.size(); ++i)
-            print_ratios(programs[i], bare, "", "");
+            print_ratios(programs[i], floor);
         // The game's own ratios come last.
         const Program& tavlo = programs[2];
-        std::printf("start-up: %.2fx the bare window (goal: at most 1.2x)\n",
-                    median(tavlo.milliseconds) / median(bare.milliseconds));
-        std::printf("peak memory: %+.1f MB over the bare window (goal: at most +6 MB)\n",
-                    median(tavlo.megabytes) - median(bare.megabytes));
+        print_ratios(tavlo, bare);
+        std::printf("start-up: %.2fx the menu-and-button floor (goal: at most 1.1x)\n",
+                    median(tavlo.milliseconds) / median(floor.milliseconds));
+        std::printf("peak memory: %+.1f MB over the menu-and-button floor (goal: at most +3 MB)\n",
+                    median(tavlo.megabytes) - median(floor.megabytes));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_compare: %s\n", error.what());
         return 1;

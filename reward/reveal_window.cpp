@@ -1,6 +1,7 @@
 #include "reward/reveal_window.h"
 
 #include "toolkit/screen_place.h"
+#include "toolkit/taskbar_hint.h"
 #include "toolkit/twips.h"
 
 #include <QCloseEvent>
@@ -9,8 +10,13 @@ RevealWindow::RevealWindow()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , telka(this)
 {
-    // Its only caption is the one a taskbar shows.
-    setWindowTitle(QStringLiteral("Tavlo"));
+    // The design caption: no caption bar shows it, and the window keeps out of
+    // the taskbar and the window switcher, so the main window alone is "Tavlo"
+    // and no window manager numbers two equal captions. A screen reader says
+    // the accessible name instead, never "Form1".
+    setWindowTitle(QStringLiteral("Form1"));
+    setAccessibleName(QStringLiteral("Награда"));
+    keep_out_of_taskbar(*this);
     telka.setGeometry(to_pixels(360, 0, 3855, 735));
     telka.setAccessibleName(QStringLiteral("Картина"));
     set_outer_width(*this, 4695);

@@ -1,10 +1,13 @@
 #!/bin/sh
-# Photographs a round in play on a real X server with a window manager:
+# Photographs a round in play beside a reward window that shows part of its
+# picture, on a real X server with a window manager:
 #   take_screenshot.sh <tavlo binary> <output.png>
 # It starts its own Xvfb on the first free display, openbox and a session
-# bus, deals and takes one card with the mouse, and grabs the screen once the
-# player holds three cards and the round goes on. The cards are shuffled
-# afresh every run, so each screenshot shows another round.
+# bus, and plays with the mouse: it stands on every hand dealt until the
+# player's wins have raised the reward window, then deals and takes one card,
+# and grabs the screen once the player holds three cards and the round goes
+# on. The cards are shuffled afresh every run, so each screenshot shows
+# another round.
 set -eu
 
 game=$(realpath "$1")
@@ -49,7 +52,7 @@ within() {
     done
 }
 wait_for() {
-    within 100 "$@" || { echo "take_screenshot: gave up waiting for: $*" >&2; exit 1; }
+    within 300 "$@" || { echo "take_screenshot: gave up waiting for: $*" >&2; exit 1; }
 }
 
 # Sets X, Y (on the screen), WIDTH and HEIGHT of a window without its frame.
@@ -62,16 +65,12 @@ geometry() {
         -e 's/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
 }
 
-# Both windows have the class; the reward window is the low one.
+# Each window has a title of its own.
 main_window() {
-    for id in $(xdotool search --onlyvisible --classname '^tavlo$'); do
-        geometry "$id"
-        if [ "$HEIGHT" -gt 400 ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
+    xdotool search --onlyvisible --name '^Tavlo$' | head -n 1 | grep .
+}
+reward_window() {
+    xdotool search --onlyvisible --name '^Form1$' | head -n 1 | grep .
 }
 
 # The window manager has framed the main window.
@@ -90,13 +89,16 @@ outer_width_is() {
 
 # The buttons stand 6600 twips (440 px) below the top of the 7125-twip
 # (475 px) table and are 25 px high; Deal's middle is 32 px from the left,
-# Hit's 88 px.
+# Hit's 88 px, Stand's 144 px.
 click() {
     geometry "$window"
     xdotool mousemove --window "$window" "$1" $((HEIGHT - 475 + 452)) click 1
 }
 
 # Hit's face is pure green while the round is in play.
+not_in_play() {
+    ! hit_is_showing
+}
 hit_is_showing() {
     geometry "$window"
     colour=$(import -window root -crop "1x1+$((X + 70))+$((Y + HEIGHT - 475 + 446))" \
@@ -122,6 +124,28 @@ export DBUS_SESSION_BUS_ADDRESS
 start game "$game"
 wait_for framed
 window=$(main_window)
+
+reward_height() {
+    geometry "$reward"
+    echo "$HEIGHT"
+}
+reward=$(reward_window)
+
+# Standing on the first two cards wins about one round in three; a win raises
+# the reward window by a tenth of its picture's width, a loss lowers it by a
+# twentieth. Rounds go on until the window shows a good part of the picture
+# (120 px, about a quarter of it), or for at most 60 rounds.
+rounds=0
+while [ "$(reward_height)" -lt 120 ] && [ "$rounds" -lt 60 ]; do
+    rounds=$((rounds + 1))
+    click 32
+    wait_for outer_width_is 179
+    within 20 hit_is_showing || continue
+    click 144
+    # Stand ends the round: Hit goes.
+    wait_for not_in_play
+done
+echo "take_screenshot: $rounds rounds stood, the reward window is $(reward_height) px high"
 
 # A deal that ends at once (the golden hand) or a card that busts ends the
 # round: deal again until the player holds three cards in play.
