@@ -9,15 +9,15 @@
 // pass on no event that a screen reader speaks without the focus moving,
 // except a notification being shown.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#define TAVLO_QT_ANNOUNCES 1
+#define QT_HAS_ANNOUNCEMENTS 1
 #else
-#define TAVLO_QT_ANNOUNCES 0
+#define QT_HAS_ANNOUNCEMENTS 0
 #endif
 
 ScreenReaderAnnouncer::ScreenReaderAnnouncer(QWidget& window)
     : window_(window)
 {
-    if (!TAVLO_QT_ANNOUNCES)
+    if (!QT_HAS_ANNOUNCEMENTS)
         notice_ = new SpokenNotice(&window_);
 }
 
@@ -25,7 +25,7 @@ void ScreenReaderAnnouncer::announce(const QString& text)
 {
     if (text.isEmpty())
         return;
-#if TAVLO_QT_ANNOUNCES
+#if QT_HAS_ANNOUNCEMENTS
     QAccessibleAnnouncementEvent event(&window_, text);
     QAccessible::updateAccessibility(&event);
 #else

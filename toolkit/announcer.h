@@ -5,7 +5,7 @@
 class QWidget;
 class SpokenNotice;
 
-// Says a short text to the player through his screen reader, at once and
+// Says a short text to the user through the screen reader, at once and
 // without moving the keyboard focus. Tests put a recorder in its place.
 class Announcer
 {

@@ -8,7 +8,7 @@
 // in gives the view its own size; a smaller view cuts it off at the right and
 // bottom. Nothing is ever scaled.
 //
-// A screen reader hears what the picture shows only while the player can see
+// A screen reader hears what the picture shows only while the user can see
 // it: a hidden view, or one with no picture, tells nothing at all.
 class ImageView : public QWidget
 {

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Every picture of the game is a JPEG file, and Qt decodes JPEG with a plugin
-// that an installation can lack; without it every card and picture would
-// silently be blank. Says what is missing, or nothing when JPEG can be read.
+// Qt decodes JPEG with a plugin that an installation can lack; without it
+// every JPEG picture would silently be blank. Says what is missing, or
+// nothing when JPEG can be read.
 // It only asks which formats Qt has on offer: no picture is decoded.
 QString missing_picture_decoder();

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// Lengths in the game are twips: 1440 to the inch, 15 to a logical pixel at 96 dpi.
+// Lengths are twips: 1440 to the inch, 15 to a logical pixel at 96 dpi.
 // Widgets keep whole pixels, so a length set comes back rounded to the nearest one.
 inline constexpr float TWIPS_PER_PIXEL = 15.0f;
 
