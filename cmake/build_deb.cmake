@@ -3,7 +3,8 @@
 # stripped, packed by CPack.
 #   cmake -DSOURCE_DIR=<clone> -DBUILD_DIR=<dir> [-DJOBS=n] -P build_deb.cmake
 # Prints the path of the .deb on its last line. Settings kept in BUILD_DIR's
-# cache (TAVLO_MAINTAINER_EMAIL, TAVLO_CONTACT_EMAIL) stay as they are.
+# cache (TAVLO_MAINTAINER_EMAIL, TAVLO_CONTACT_EMAIL, TAVLO_HOMEPAGE) stay as
+# they are.
 cmake_minimum_required(VERSION 3.25)
 
 function(run)

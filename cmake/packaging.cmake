@@ -1,7 +1,5 @@
-# Installed as a desktop program: one id names the desktop entry, the
-# AppStream metainfo and the icons, and Wayland matches the window to it.
+# Installed as a desktop program, under the id TAVLO_APP_ID.
 include(GNUInstallDirs)
-set(TAVLO_APP_ID io.github.tavlo.Tavlo)
 set(TAVLO_MAINTAINER_EMAIL "maintainer@example.org" CACHE STRING
     "Address of the Debian package's maintainer")
 
@@ -12,8 +10,13 @@ install(CODE "
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tavlo\")
   endif()")
-install(FILES data/${TAVLO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/${TAVLO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop entry and the metainfo carry the id in their names and inside.
+set(TAVLO_DESKTOP_ENTRY ${PROJECT_BINARY_DIR}/data/${TAVLO_APP_ID}.desktop)
+set(TAVLO_METAINFO ${PROJECT_BINARY_DIR}/data/${TAVLO_APP_ID}.metainfo.xml)
+configure_file(data/tavlo.desktop.in ${TAVLO_DESKTOP_ENTRY} @ONLY)
+configure_file(data/tavlo.metainfo.xml.in ${TAVLO_METAINFO} @ONLY)
+install(FILES ${TAVLO_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TAVLO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Every size a panel, a menu or a launcher asks for, drawn, not scaled.
 foreach(size ${TAVLO_ICON_SIZES})
@@ -62,6 +65,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TAVLO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tavlo developers <${TAVLO_MAINTAINER_EMAIL}>")
 # dpkg-shlibdeps reads the binary's libraries: the Depends line is what it needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

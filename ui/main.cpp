@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     window_system.end();
     QApplication::setApplicationName(QStringLiteral("tavlo"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.tavlo.Tavlo"));
+    QApplication::setDesktopFileName(QStringLiteral(TAVLO_APP_ID));
     QApplication::setWindowIcon(window_icon());
     const QtTranslation russian_qt_texts(QStringLiteral("qtbase_ru"));
 

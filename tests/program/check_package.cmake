@@ -33,3 +33,4 @@ expect_field(Section "^games$")
 # Computed from the binary, so it names the Qt libraries the game links.
 expect_field(Depends "libqt6widgets6 \\(>= [0-9.]+\\)")
 expect_field(Version "^${VERSION}$")
+expect_field(Homepage "^${HOMEPAGE}$")
