@@ -1,4 +1,4 @@
-# Two commands for a fresh Debian 12 machine: `make run` and `make test`.
+# Two commands for a fresh Debian 12 or 13 machine: `make run` and `make test`.
 # Every Debian package the project needs is listed here and nowhere else.
 
 # To build and run: compiler, CMake, Qt 6 Widgets (its JPEG and platform
@@ -72,8 +72,10 @@ bench: release
 	$(RELEASE)/bench/startup_compare --runs 15 \
 	  $(RELEASE)/bench/bare_window $(RELEASE)/bench/menu_window $(RELEASE)/tavlo
 
+# The pictures are committed, so `make run` does not build their generator.
 pictures: release
 	@$(call install-missing,$(PICTURE_PACKAGES))
+	cmake --build $(RELEASE) -j$(JOBS) --target tavlo_pictures
 	$(RELEASE)/tools/tavlo_pictures assets
 
 # A .deb built as Debian builds: Release, hardened, stripped; its path is
@@ -92,12 +94,14 @@ screenshot: release
 release:
 	@$(call install-missing,$(PACKAGES))
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTAVLO_BENCHMARKS=OFF
-	cmake --build $(RELEASE) -j$(JOBS)
+	cmake --build $(RELEASE) -j$(JOBS) --target tavlo
 
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, where any
+# compiler warning stops the build.
 checked:
 	@$(call install-missing,$(PACKAGES) $(TEST_PACKAGES) $(GNOME_TEST_PACKAGES))
-	cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=Debug -DTAVLO_SANITIZE=ON -DBUILD_TESTING=ON
+	cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=Debug -DTAVLO_SANITIZE=ON -DBUILD_TESTING=ON \
+	      -DTAVLO_WARNINGS_AS_ERRORS=ON
 	cmake --build $(CHECKED) -j$(JOBS)
 
 clean:
