@@ -21,19 +21,17 @@ foreach(file
 endforeach()
 
 # The entry and the metainfo name the id they are installed under.
-foreach(check
-    "share/applications/${APP_ID}.desktop|\nIcon=${APP_ID}\n"
-    "share/metainfo/${APP_ID}.metainfo.xml|<id>${APP_ID}</id>"
-    "share/metainfo/${APP_ID}.metainfo.xml|<launchable type=\"desktop-id\">${APP_ID}.desktop<")
-  string(REPLACE "|" ";" check "${check}")
-  list(GET check 0 file)
-  list(GET check 1 expected)
+function(expect_in file expected)
   file(READ ${PREFIX}/${file} text)
   string(FIND "${text}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${file} does not hold '${expected}'")
   endif()
-endforeach()
+endfunction()
+expect_in(share/applications/${APP_ID}.desktop "\nIcon=${APP_ID}\n")
+expect_in(share/metainfo/${APP_ID}.metainfo.xml "<id>${APP_ID}</id>")
+expect_in(share/metainfo/${APP_ID}.metainfo.xml
+          "<launchable type=\"desktop-id\">${APP_ID}.desktop<")
 
 # A desktop takes the icon from the folder named for the size it wants, so
 # each PNG must really be that size: its IHDR holds width and height at byte 16.
