@@ -72,6 +72,15 @@ public:
         return viewable;
     }
 
+    // A window manager has let go of a withdrawn window once WM_STATE is gone
+    // or says Withdrawn; until then it may still rewrite the window's states.
+    bool withdrawn(const QWidget& window) const
+    {
+        const QByteArray value = property(window, "WM_STATE", atom("WM_STATE"));
+        return value.size() < qsizetype(sizeof(quint32))
+            || *reinterpret_cast<const quint32*>(value.constData()) == 0;
+    }
+
     void forget_states(const QWidget& window) const
     {
         xcb_delete_property(connection_, static_cast<xcb_window_t>(window.winId()),
@@ -175,9 +184,13 @@ void TestWindowTitles::only_the_main_window_is_in_the_taskbar()
     QVERIFY2(QTest::qWaitForWindowExposed(&test.vitra()), "the reward window was not shown in time");
     if (shown_again) {
         test.vitra().hide();
-        QVERIFY2(QTest::qWaitFor([&] { return !x.mapped(test.vitra()); }, 5000),
-                 "the reward window was not unmapped in time");
-        // As a window manager does with a withdrawn window.
+        // A client waits for the withdrawal to finish before it maps the
+        // window again, or the window manager's clean-up may land after it.
+        QVERIFY2(QTest::qWaitFor([&] {
+                     return !x.mapped(test.vitra()) && x.withdrawn(test.vitra());
+                 }, WINDOW_WAIT_MS),
+                 "the window manager did not withdraw the reward window in time");
+        // As a window manager may do with a withdrawn window.
         x.forget_states(test.vitra());
         test.vitra().show();
         QVERIFY2(QTest::qWaitForWindowExposed(&test.vitra()),
