@@ -101,8 +101,16 @@ void TestSideBySide::check_apart(TestGame& test, const QString& after)
     // came sooner would read the width of an answer still on its way.
     QWidget& tavlo = test.tavlo();
     const int wanted = tavlo.width();
-    QTRY_VERIFY2_WITH_TIMEOUT(server_width(tavlo) == wanted && (QCoreApplication::processEvents(), tavlo.width() == wanted),
-                              qPrintable(after + QStringLiteral(": the X server and Qt agree on the width %1").arg(wanted)), 10000);
+    // qWaitFor looks again every 10 ms; QTRY's 50 ms step after each of
+    // some 500 clicks would be most of the run.
+    const bool agreed = QTest::qWaitFor(
+        [&] {
+            return server_width(tavlo) == wanted
+                   && (QCoreApplication::processEvents(), tavlo.width() == wanted);
+        },
+        WINDOW_WAIT_MS);
+    QVERIFY2(agreed, qPrintable(after + QStringLiteral(": the X server and Qt agree on the width %1")
+                                            .arg(wanted)));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect table = test.tavlo().frameGeometry();
     const QRect reward = test.vitra().frameGeometry();
