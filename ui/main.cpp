@@ -15,6 +15,16 @@
 
 namespace {
 
+// The name the game goes by on the command line: its messages start with it.
+constexpr char PROGRAM[] = "tavlo";
+
+// One line on stderr, as a command-line program says why it stopped.
+int fail(const QString& why)
+{
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, qPrintable(why));
+    return EXIT_FAILURE;
+}
+
 bool display_available()
 {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -30,11 +40,8 @@ bool display_available()
 int main(int argc, char* argv[])
 {
     // Without this, Qt would abort with a core dump and several lines of advice.
-    if (!display_available()) {
-        std::fputs("tavlo: no display to open the game on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
-                   stderr);
-        return EXIT_FAILURE;
-    }
+    if (!display_available())
+        return fail(QStringLiteral("no display to open the game on (DISPLAY and WAYLAND_DISPLAY are unset)"));
 
     // A Wayland compositor that draws no frames, as GNOME's, leaves Qt to draw
     // a title bar of its own, with buttons the game has no use for, and
@@ -48,22 +55,18 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     // A display that does not answer becomes one line and status 1 too.
-    WindowSystemCheck window_system(QStringLiteral("tavlo"));
+    WindowSystemCheck window_system(QString::fromLatin1(PROGRAM));
     QApplication app(argc, argv);
     window_system.end();
-    QApplication::setApplicationName(QStringLiteral("tavlo"));
+    QApplication::setApplicationName(QString::fromLatin1(PROGRAM));
     QApplication::setDesktopFileName(QStringLiteral(TAVLO_APP_ID));
     QApplication::setWindowIcon(window_icon());
     const QtTranslation russian_qt_texts(QStringLiteral("qtbase_ru"));
 
     // Checked before any window opens: without a decoder the game would
     // show blank cards and pictures and never say why.
-    if (const QString missing = missing_picture_decoder(); !missing.isEmpty()) {
-        std::fputs(qPrintable(QStringLiteral("tavlo: cannot show the cards and pictures: ")
-                              + missing + QLatin1Char('\n')),
-                   stderr);
-        return EXIT_FAILURE;
-    }
+    if (const QString missing = missing_picture_decoder(); !missing.isEmpty())
+        return fail(QStringLiteral("cannot show the cards and pictures: ") + missing);
 
     ClockSeededSource random;
     ModalMessageBox messages(QStringLiteral("Tavlo"));
