@@ -135,13 +135,20 @@ private:
     QSize frame_;
 };
 
+// A window the window manager will frame, and has not yet: only then can its
+// frame still change the place it needs.
+void place_again_once_framed(QWidget& window, std::function<void()> place)
+{
+    if (!(window.windowFlags() & Qt::FramelessWindowHint) && !window.isVisible())
+        new FrameWatch(window, std::move(place));
+}
+
 } // namespace
 
 void place_on_screen(QWidget& window, QPoint place)
 {
     fit_on_screen(window, place);
-    if (!(window.windowFlags() & Qt::FramelessWindowHint) && !window.isVisible())
-        new FrameWatch(window, [&window, place] { fit_on_screen(window, place); });
+    place_again_once_framed(window, [&window, place] { fit_on_screen(window, place); });
 }
 
 void place_side_by_side(QWidget& left, QSize left_largest, QPoint left_design, QWidget& right,
@@ -158,8 +165,6 @@ void place_side_by_side(QWidget& left, QSize left_largest, QPoint left_design, Q
         fit_on_screen(*right, at.right, area);
     };
     place();
-    for (QWidget* window : {&left, &right}) {
-        if (!(window->windowFlags() & Qt::FramelessWindowHint) && !window->isVisible())
-            new FrameWatch(*window, place);
-    }
+    place_again_once_framed(left, place);
+    place_again_once_framed(right, place);
 }
