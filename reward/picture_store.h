@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSizeF>
 
 #include <array>
 
@@ -11,6 +12,12 @@ class PictureStore
 {
 public:
     static constexpr int LAST_PICTURE = 10;
+    // Each picture's natural size in twips, by index: what the window sizes
+    // itself by, known without opening a file.
+    static constexpr std::array<QSizeF, LAST_PICTURE + 1> SIZES = {{
+        {3090, 6300}, {4245, 6300}, {3615, 6300}, {3600, 6300}, {4395, 6195}, {3705, 6300},
+        {3090, 6300}, {3870, 6300}, {5430, 6150}, {3930, 6300}, {3585, 6300},
+    }};
 
     QPixmap girl(int index);
 

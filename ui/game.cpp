@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
@@ -30,14 +29,11 @@ QSize largest_table(const Tavlo& tavlo)
 QSize largest_reward()
 {
     QSize largest(to_pixels(4695), to_pixels(510));
-    for (int index = 0; index <= PictureStore::LAST_PICTURE; ++index) {
-        // Only the file's header is read: the store decodes each picture when it is first shown.
-        const QSize picture =
-            QImageReader(QStringLiteral(":/assets/girls/girl%1.jpg").arg(index)).size();
-        const float step = to_twips(picture.width()) / Reveal::WIN_DIVISOR;
-        const int tallest = static_cast<int>(
-            std::ceil((to_twips(picture.height()) + step) / TWIPS_PER_PIXEL));
-        largest = largest.expandedTo({picture.width(), tallest});
+    for (const QSizeF& picture : PictureStore::SIZES) {
+        const float step = static_cast<float>(picture.width()) / Reveal::WIN_DIVISOR;
+        const int tallest =
+            static_cast<int>(std::ceil((static_cast<float>(picture.height()) + step) / TWIPS_PER_PIXEL));
+        largest = largest.expandedTo({to_pixels(static_cast<float>(picture.width())), tallest});
     }
     return largest;
 }

@@ -1,9 +1,9 @@
 // The pictures under assets/ as committed: how each JPEG is encoded, its
 // size and density, and its @2x partner for HiDPI screens. The game decodes them with Qt, which would accept far more than these checks
 // do; they pin down the exact files the game was made with.
+#include "reward/picture_store.h"
 #include "support/jpeg_markers.h"
 #include "support/pictures.h"
-#include "support/picture_sizes.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +37,7 @@ QList<Picture> pictures()
     }
     const int girlDpi[] = {200, 96, 96, 96, 96, 72, 200, 96, 72, 96, 96};
     for (int i = 0; i < 11; ++i)
-        out.append({QStringLiteral("girls/girl%1").arg(i), (GIRL_SIZES[i] / 15).toSize(), girlDpi[i]});
+        out.append({QStringLiteral("girls/girl%1").arg(i), (PictureStore::SIZES[i] / 15).toSize(), girlDpi[i]});
     return out;
 }
 

@@ -1,5 +1,4 @@
 #include "reward/picture_store.h"
-#include "support/picture_sizes.h"
 #include "support/pictures.h"
 #include "toolkit/loadable.h"
 #include "toolkit/twips.h"
@@ -30,7 +29,7 @@ void TestPictureStore::every_reward_picture_by_its_index_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QSizeF>("natural");
     for (int i = 0; i <= PictureStore::LAST_PICTURE; ++i)
-        QTest::addRow("girl(%d)", i) << i << GIRL_SIZES[i];
+        QTest::addRow("girl(%d)", i) << i << PictureStore::SIZES[i];
 }
 
 void TestPictureStore::every_reward_picture_by_its_index()

@@ -1,4 +1,3 @@
-#include "support/picture_sizes.h"
 #include "support/test_game.h"
 #include "toolkit/twips.h"
 
@@ -27,7 +26,7 @@ struct Step
 
 float girl_width(int index)
 {
-    return static_cast<float>(GIRL_SIZES[index].width());
+    return static_cast<float>(PictureStore::SIZES[index].width());
 }
 
 void play(TestGame& test, Action action)
@@ -192,7 +191,7 @@ void TestReveal::pictures_follow_one_another_in_a_cycle()
             QCOMPARE(test.game.reveal.pic_index, k);
             QCOMPARE(picture_shown(test), k);
             QCOMPARE(outer_width(test.vitra()), girl_width(k));
-            QCOMPARE(double(test.game.reveal.pic_height), GIRL_SIZES[k].height());
+            QCOMPARE(double(test.game.reveal.pic_height), PictureStore::SIZES[k].height());
             test.stand();
             QCOMPARE(test.messages.shown.size(), cycle - 1);
         }

@@ -1,6 +1,5 @@
 #include "reward/picture_store.h"
 #include "reward/reveal_window.h"
-#include "support/picture_sizes.h"
 #include "support/pictures.h"
 #include "support/test_game.h"
 #include "toolkit/loadable.h"
@@ -44,7 +43,7 @@ void TestRevealWindow::the_window_shows_the_picture_pixel_for_pixel()
     vitra.show();
 
     // The picture's natural size, whatever its file's density says.
-    QCOMPARE(telka.size(), GIRL_SIZES[1].toSize() / TWIPS_PER_PIXEL);
+    QCOMPARE(telka.size(), PictureStore::SIZES[1].toSize() / TWIPS_PER_PIXEL);
     const qreal ratio = screen_ratio();
     const QImage shown = telka.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), telka.size() * ratio);
@@ -63,7 +62,7 @@ void TestRevealWindow::a_keyboard_close_does_not_take_the_window_away()
     QVERIFY(test.game.vitra.loaded());
 
     // The reward steps go on as before.
-    const float width = GIRL_SIZES[1].width();
+    const float width = PictureStore::SIZES[1].width();
     test.stand();
     QCOMPARE(outer_height(vitra), on_screen(300 + width / 10));
     test.deal({"p10", "k6", "p9"}, {"b10", "b8"});

@@ -1,6 +1,5 @@
 #include "support/event_loop.h"
 #include "support/frames.h"
-#include "support/picture_sizes.h"
 #include "support/placement.h"
 #include "support/screens.h"
 #include "support/test_game.h"
@@ -55,7 +54,7 @@ QRect largest_table(const Tavlo& tavlo)
 QRect largest_reward(const RevealWindow& vitra)
 {
     QSize largest;
-    for (const QSizeF& picture : GIRL_SIZES)
+    for (const QSizeF& picture : PictureStore::SIZES)
         largest = largest.expandedTo(QSize(to_pixels(picture.width()),
                                            to_pixels(picture.height() + picture.width() / 10)));
     return QRect(vitra.frameGeometry().topLeft(), largest);
