@@ -47,17 +47,15 @@ run: release
 test: checked
 	cd $(CHECKED) && ctest --output-on-failure -j$(JOBS)
 
-# The random player of tst_soak for a million actions on the checked build.
+# The random player of tst_soak for a million actions on the checked build,
+# with the tests' own settings (sanitizers, offscreen) but no time limit.
 # It prints its seed; `make soak SEED=n` plays that run again.
 SOAK_ACTIONS ?= 1000000
 soak: checked
 	@seed=$${SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}; \
 	echo "soak: seed $$seed, $(SOAK_ACTIONS) actions; replay with: make soak SEED=$$seed"; \
-	cd $(CHECKED) && SOAK_SEED=$$seed SOAK_ACTIONS=$(SOAK_ACTIONS) QT_QPA_PLATFORM=offscreen \
-	  QTEST_FUNCTION_TIMEOUT=86400000 \
-	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:intercept_tls_get_addr=0 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	cd $(CHECKED) && SOAK_SEED=$$seed SOAK_ACTIONS=$(SOAK_ACTIONS) \
+	  sh tests/with_test_environment.sh env QTEST_FUNCTION_TIMEOUT=86400000 \
 	  tests/program/tst_soak -maxwarnings 0
 
 # On a Release build: the clicks, the shuffle and the picture stores in

@@ -6,7 +6,9 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -20,7 +22,8 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-QString what_is_missing(const PlatformFacts& platform)
+// What one platform lacks, or nothing where it has all it needs.
+std::optional<QString> what_is_missing(const PlatformFacts& platform)
 {
     if (!platform.plugin_found)
         return QStringLiteral("Qt has no %1 platform plugin").arg(quoted(platform.name));
@@ -38,8 +41,7 @@ QString what_is_missing(const PlatformFacts& platform)
             break;
         }
     }
-    // Everything it needs is there, and still it would not start.
-    return QStringLiteral("the %1 platform would not start").arg(quoted(platform.name));
+    return std::nullopt;
 }
 
 } // namespace
@@ -48,13 +50,21 @@ QString failure_line(const StartFacts& facts)
 {
     QStringList missing;
     for (const PlatformFacts& platform : facts.platforms) {
-        const QString reason = what_is_missing(platform);
+        // Everything it needs is there, and still it would not start.
+        const QString reason = what_is_missing(platform).value_or(
+            QStringLiteral("the %1 platform would not start").arg(quoted(platform.name)));
         if (!missing.contains(reason))
             missing << reason;
     }
     if (missing.isEmpty())
         missing << QStringLiteral("no platform is named to open it on");
     return QStringLiteral("cannot open a window: ") + missing.join(QStringLiteral(" and "));
+}
+
+bool failure_explained(const StartFacts& facts)
+{
+    return std::all_of(facts.platforms.begin(), facts.platforms.end(),
+                          [](const PlatformFacts& platform) { return what_is_missing(platform).has_value(); });
 }
 
 QStringList platforms_asked_for(const QString& qt_qpa_platform, bool wayland_display_set,

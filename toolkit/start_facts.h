@@ -33,6 +33,11 @@ struct StartFacts
 // the set-up it needs ("no X server at display ":1""), from the facts alone.
 QString failure_line(const StartFacts& facts);
 
+// Whether that line says all there is to say: false where some platform had
+// everything it needs and still would not start, which only Qt's own words
+// can explain.
+bool failure_explained(const StartFacts& facts);
+
 // The platforms Qt tries, in order: those QT_QPA_PLATFORM names (each up to
 // its arguments); without it, Wayland first where the session says so, then X.
 QStringList platforms_asked_for(const QString& qt_qpa_platform, bool wayland_display_set,

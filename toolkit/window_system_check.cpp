@@ -54,13 +54,38 @@ public:
     Handling& operator=(const Handling&) = delete;
 };
 
-[[noreturn]] void fail(const QString& what)
+[[noreturn]] void fail(const QString& what, const QStringList& reasons = {})
 {
-    const QByteArray line = (program_name + QStringLiteral(": ") + what).toLocal8Bit() + '\n';
-    std::fputs(line.constData(), stderr);
+    QString text = program_name + QStringLiteral(": ") + what + QLatin1Char('\n');
+    for (const QString& reason : reasons)
+        text += reason + QLatin1Char('\n');
+    std::fputs(text.toLocal8Bit().constData(), stderr);
     // Nothing else is printed, and no core is dumped: the set-up is at fault,
     // not the program.
     _exit(1);
+}
+
+QMessageLogContext context_of(const HeldMessage& message)
+{
+    const auto text = [](const QByteArray& bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
+    return {text(message.file), message.line, text(message.function), text(message.category)};
+}
+
+// What Qt said while it started, as it would have shown it, and then the
+// message at hand, if any: where the facts cannot tell what failed, only
+// Qt's own words can.
+QStringList held_lines(const QMessageLogContext* context = nullptr, QtMsgType type = QtDebugMsg,
+                       const QString& text = {})
+{
+    QStringList lines;
+    {
+        const std::lock_guard<std::mutex> lock(held_lock);
+        for (const HeldMessage& message : std::as_const(held))
+            lines << qFormatLogMessage(message.type, context_of(message), message.text);
+    }
+    if (context)
+        lines << qFormatLogMessage(type, *context, text);
+    return lines;
 }
 
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -70,8 +95,11 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     const Handling guard;
     // Qt gives up on opening the window system with a fatal message, the only
     // one it sends while the application is being built.
-    if (type == QtFatalMsg)
-        fail(failure_line(gather_start_facts()));
+    if (type == QtFatalMsg) {
+        const StartFacts facts = gather_start_facts();
+        fail(failure_line(facts),
+             failure_explained(facts) ? QStringList() : held_lines(&context, type, text));
+    }
     const std::lock_guard<std::mutex> lock(held_lock);
     held.append({type, context.file, context.function, context.category, context.line, text});
 }
@@ -114,21 +142,25 @@ WindowSystemCheck::~WindowSystemCheck()
 
 void WindowSystemCheck::end()
 {
+    // A platform may start and still find nothing to show windows on, as
+    // the framebuffer does without a device: Qt says why only in passing.
+    if (qGuiApp && !QGuiApplication::primaryScreen())
+        fail(QStringLiteral("cannot open a window: the \"%1\" platform found no screen")
+                 .arg(QGuiApplication::platformName()),
+             held_lines());
     if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                            : nullptr)
+                            : nullptr) {
         x_connection = x11->connection();
+        // Qt frees the connection with the application, which may go before
+        // the check does.
+        qAddPostRoutine([] { x_connection = nullptr; });
+    }
     qInstallMessageHandler(watch);
     QList<HeldMessage> replay;
     {
         const std::lock_guard<std::mutex> lock(held_lock);
         replay.swap(held);
     }
-    for (const HeldMessage& message : std::as_const(replay)) {
-        const auto text = [](const QByteArray& bytes) {
-            return bytes.isNull() ? nullptr : bytes.constData();
-        };
-        const QMessageLogContext context(text(message.file), message.line,
-                                         text(message.function), text(message.category));
-        usual_handler(message.type, context, message.text);
-    }
+    for (const HeldMessage& message : std::as_const(replay))
+        usual_handler(message.type, context_of(message), message.text);
 }

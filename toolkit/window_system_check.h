@@ -15,7 +15,10 @@
 // which of its parts notices first.
 //
 // What is missing is found out from the set-up itself, only once Qt has
-// given up; Qt's own words are not read.
+// given up; Qt's own words are not read. Where the set-up has everything a
+// platform needs and it still would not start, the line says so, and what
+// Qt said while it tried follows it, as Qt would have shown it: only Qt can
+// tell why then.
 class WindowSystemCheck
 {
 public:
@@ -25,6 +28,8 @@ public:
     WindowSystemCheck(const WindowSystemCheck&) = delete;
     WindowSystemCheck& operator=(const WindowSystemCheck&) = delete;
 
-    // The window system is open: messages go their usual way again.
+    // The window system is open: messages go their usual way again. A
+    // platform that opened with no screen to show windows on fails here, as
+    // one that would not start does.
     void end();
 };

@@ -2,6 +2,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/picture_formats.h"
 #include "toolkit/qt_translation.h"
+#include "toolkit/session_bus.h"
 #include "toolkit/wayland_decorations.h"
 #include "toolkit/window_system_check.h"
 #include "ui/game.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,10 +20,19 @@ namespace {
 // The name the game goes by on the command line: its messages start with it.
 constexpr char PROGRAM[] = "tavlo";
 
-// One line on stderr, as a command-line program says why it stopped.
+// How long a bus may take to answer before the game goes on without it: a
+// bus that answers at all does so within milliseconds.
+constexpr std::chrono::milliseconds BUS_WAIT{1000};
+
+// One line on stderr, as a command-line program says what went wrong.
+void say(const QString& what)
+{
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, qPrintable(what));
+}
+
 int fail(const QString& why)
 {
-    std::fprintf(stderr, "%s: %s\n", PROGRAM, qPrintable(why));
+    say(why);
     return EXIT_FAILURE;
 }
 
@@ -54,10 +65,17 @@ int main(int argc, char* argv[])
         && !qEnvironmentVariableIsEmpty("DISPLAY") && !wayland_compositor_draws_frames())
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    // Qt would wait minutes, without a word, for a session bus or an
+    // accessibility bus that takes connections and never answers.
+    if (give_up_silent_session_bus(BUS_WAIT))
+        say(QStringLiteral("the session bus does not answer; going on without it"));
+
     // A display that does not answer becomes one line and status 1 too.
     WindowSystemCheck window_system(QString::fromLatin1(PROGRAM));
     QApplication app(argc, argv);
     window_system.end();
+    if (give_up_silent_accessibility_bus(BUS_WAIT))
+        say(QStringLiteral("the accessibility bus does not answer; going on without it"));
     QApplication::setApplicationName(QString::fromLatin1(PROGRAM));
     QApplication::setDesktopFileName(QStringLiteral(TAVLO_APP_ID));
     QApplication::setWindowIcon(window_icon());

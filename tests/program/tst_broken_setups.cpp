@@ -1,13 +1,23 @@
+#include "support/listening_socket.h"
+#include "support/private_x_server.h"
 #include "toolkit/picture_formats.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 // The game started where it cannot work: each time it says what is wrong in
 // one line on stderr and ends with status 1, without a core dump and without
@@ -43,6 +53,70 @@ Outcome finish(QProcess& game)
             game.readAllStandardError()};
 }
 
+// The accessibility service as a hung one is: it owns its name on the bus
+// and answers nothing, for it lives on a thread that never runs.
+class SilentAccessibilityStatus final : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Status")
+    Q_PROPERTY(bool IsEnabled READ enabled)
+    Q_PROPERTY(bool ScreenReaderEnabled READ enabled)
+
+public:
+    bool enabled() const { return true; }
+};
+
+// A session bus of its own: dbus-daemon writes its address once it listens.
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+        if (daemon_.waitForReadyRead(WAIT_MS))
+            address_ = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
+    }
+    ~PrivateBus()
+    {
+        daemon_.terminate();
+        daemon_.waitForFinished(WAIT_MS);
+    }
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    const QString& address() const { return address_; }
+
+private:
+    QProcess daemon_;
+    QString address_;
+};
+
+// The game started as a child of the test's own, so that a private X server
+// can tell whether it dies before its windows map. Its stderr goes to `errors`.
+pid_t start_game(const QProcessEnvironment& environment, const QString& errors)
+{
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const QByteArray errors_path = errors.toLocal8Bit();
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors_path.constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QList<QByteArray> settings;
+    for (const QString& setting : environment.toStringList())
+        settings << setting.toLocal8Bit();
+    std::vector<char*> envp;
+    for (QByteArray& setting : settings)
+        envp.push_back(setting.data());
+    envp.push_back(nullptr);
+    char program[] = TAVLO_PROGRAM;
+    char* argv[] = {program, nullptr};
+    pid_t game = -1;
+    const int failed = posix_spawn(&game, program, &files, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    return failed ? -1 : game;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Settings)
@@ -57,6 +131,10 @@ private slots:
     void no_window_system_is_one_line();
     void no_jpeg_decoder_is_one_line();
     void the_x_server_dying_is_one_line();
+    void a_platform_that_cannot_tell_why_is_followed_by_qts_words_data();
+    void a_platform_that_cannot_tell_why_is_followed_by_qts_words();
+    void a_silent_bus_is_given_up_data();
+    void a_silent_bus_is_given_up();
 
 private:
     QProcessEnvironment environment(const Settings& settings) const;
@@ -213,6 +291,104 @@ void TestBrokenSetups::the_x_server_dying_is_one_line()
     x_server.terminate();
     verify_one_line(finish(game), "tavlo: the connection to the X server at \"" + display + "\" broke");
     QVERIFY(x_server.waitForFinished(WAIT_MS));
+}
+
+void TestBrokenSetups::a_platform_that_cannot_tell_why_is_followed_by_qts_words_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QString>("line");
+
+    // Each fails wherever it runs, on any hardware: it is pointed at a device
+    // that does not exist.
+    QTest::newRow("EGL on a framebuffer that is not there")
+        << Settings{{"QT_QPA_PLATFORM", "eglfs"}, {"QT_QPA_EGLFS_INTEGRATION", "none"},
+                    {"QT_QPA_EGLFS_FB", "/nonexistent/fb"}}
+        << "tavlo: cannot open a window: the \"eglfs\" platform would not start";
+    QTest::newRow("a framebuffer that is not there: no screen")
+        << Settings{{"QT_QPA_PLATFORM", "linuxfb:fb=/nonexistent/fb"}}
+        << "tavlo: cannot open a window: the \"linuxfb\" platform found no screen";
+}
+
+void TestBrokenSetups::a_platform_that_cannot_tell_why_is_followed_by_qts_words()
+{
+    QFETCH(Settings, settings);
+    QFETCH(QString, line);
+
+    QProcess game;
+    game.setProcessEnvironment(environment(settings));
+    game.start(QStringLiteral(TAVLO_PROGRAM), {});
+    const Outcome outcome = finish(game);
+    QVERIFY2(outcome.ended, "the game did not end");
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QCOMPARE(outcome.code, 1);
+    // Our line first, then Qt's own, which name the missing device.
+    const QStringList said = QString::fromLocal8Bit(outcome.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(said.value(0), line);
+    QVERIFY2(said.mid(1).join(QLatin1Char('\n')).contains(QLatin1String("/nonexistent/fb")),
+             qPrintable(QString::fromLocal8Bit(outcome.err)));
+}
+
+void TestBrokenSetups::a_silent_bus_is_given_up_data()
+{
+    QTest::addColumn<bool>("session_bus_silent");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a session bus that takes connections and never answers")
+        << true << "tavlo: the session bus does not answer; going on without it";
+    QTest::newRow("an accessibility service that never answers")
+        << false << "tavlo: the accessibility bus does not answer; going on without it";
+}
+
+void TestBrokenSetups::a_silent_bus_is_given_up()
+{
+    QFETCH(bool, session_bus_silent);
+    QFETCH(QString, line);
+
+    std::unique_ptr<PrivateXServer> x_server;
+    try {
+        x_server = std::make_unique<PrivateXServer>();
+    } catch (const std::exception& failure) {
+        QFAIL(failure.what());
+    }
+
+    // Qt waits for a silent session bus's greeting without end, and 25 s for
+    // each of two questions to a silent accessibility service.
+    const ListeningSocket silent_bus(runtime_.filePath(QStringLiteral("silent-bus")));
+    QVERIFY(silent_bus.listening());
+    PrivateBus bus;
+    QVERIFY2(!bus.address().isEmpty(), "dbus-daemon did not start");
+    QThread never_runs;
+    SilentAccessibilityStatus status;
+    status.moveToThread(&never_runs);
+    QDBusConnection owner = QDBusConnection::connectToBus(bus.address(), QStringLiteral("a11y owner"));
+    QVERIFY(owner.registerObject(QStringLiteral("/org/a11y/bus"), &status,
+                                 QDBusConnection::ExportAllProperties));
+    QVERIFY(owner.registerService(QStringLiteral("org.a11y.Bus")));
+
+    QProcessEnvironment settings = environment({{"DISPLAY", QString::fromStdString(x_server->display())}});
+    settings.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                    session_bus_silent
+                        ? QStringLiteral("unix:path=") + runtime_.filePath(QStringLiteral("silent-bus"))
+                        : bus.address());
+    const QString errors = runtime_.filePath(QStringLiteral("errors"));
+    x_server->discard_events();
+    const pid_t game = start_game(settings, errors);
+    QVERIFY(game > 0);
+    QString failure;
+    try {
+        x_server->wait_for_maps(2, game, std::chrono::seconds(WAIT_MS / 1000));
+    } catch (const std::exception& error) {
+        failure = QString::fromLatin1(error.what());
+    }
+    ::kill(game, SIGTERM);
+    ::waitpid(game, nullptr, 0);
+    owner.unregisterService(QStringLiteral("org.a11y.Bus"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("a11y owner"));
+
+    QFile said(errors);
+    QVERIFY(said.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLocal8Bit(said.readAll());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure + QStringLiteral("; it said: ") + text));
+    QCOMPARE(text, line + QLatin1Char('\n'));
 }
 
 QTEST_GUILESS_MAIN(TestBrokenSetups)

@@ -1,17 +1,15 @@
+#include "support/listening_socket.h"
+#include "support/private_x_server.h"
 #include "toolkit/start_facts.h"
 #include "toolkit/window_system_check.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
 #include <optional>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 // Why the window system would not open, told from the facts of the set-up;
 // and the message handler that holds Qt's messages while it starts.
@@ -41,38 +39,6 @@ struct Recorder
     }
 };
 
-// A Unix socket that takes connections at `path` until it goes, as a
-// compositor's does.
-class ListeningSocket
-{
-public:
-    explicit ListeningSocket(const QString& path)
-        : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = path.toLocal8Bit();
-        if (fd_ < 0 || name.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-            return;
-        std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
-        listening_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-                     && ::listen(fd_, 4) == 0;
-    }
-    ~ListeningSocket()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    ListeningSocket(const ListeningSocket&) = delete;
-    ListeningSocket& operator=(const ListeningSocket&) = delete;
-
-    bool listening() const { return listening_; }
-
-private:
-    int fd_;
-    bool listening_ = false;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(StartFacts)
@@ -96,49 +62,59 @@ private slots:
     void held_messages_reach_the_usual_handler_once_data();
     void held_messages_reach_the_usual_handler_once();
     void a_usual_handler_that_logs_is_not_called_again();
+    void a_message_after_the_application_has_gone_is_passed_on();
 };
 
 void TestWindowSystemCheck::failure_line_says_what_is_missing_data()
 {
     QTest::addColumn<StartFacts>("facts");
     QTest::addColumn<QString>("line");
+    // Whether the line says it all, or Qt's own words must follow it.
+    QTest::addColumn<bool>("explained");
 
     const QString cannot = QStringLiteral("cannot open a window: ");
     const PlatformFacts no_x = platform("xcb", true, Server::X11);
-    QTest::newRow("DISPLAY unset") << StartFacts{{no_x}} << cannot + "no X display (DISPLAY is unset)";
+    QTest::newRow("DISPLAY unset") << StartFacts{{no_x}} << cannot + "no X display (DISPLAY is unset)" << true;
     QTest::newRow("no X server at the display")
         << StartFacts{{platform("xcb", true, Server::X11, ":9999")}}
-        << cannot + "no X server at display \":9999\"";
+        << cannot + "no X server at display \":9999\"" << true;
     QTest::newRow("stale Wayland socket, then no X display")
         << StartFacts{{platform("wayland", true, Server::Wayland, "wayland-gone"), no_x}}
-        << cannot + "no Wayland compositor at \"wayland-gone\" and no X display (DISPLAY is unset)";
+        << cannot + "no Wayland compositor at \"wayland-gone\" and no X display (DISPLAY is unset)" << true;
     QTest::newRow("Wayland asked for, WAYLAND_DISPLAY unset")
         << StartFacts{{platform("wayland", true, Server::Wayland)}}
-        << cannot + "no Wayland compositor (WAYLAND_DISPLAY is unset)";
+        << cannot + "no Wayland compositor (WAYLAND_DISPLAY is unset)" << true;
     QTest::newRow("a platform Qt does not have")
         << StartFacts{{platform("nowhere", false)}}
-        << cannot + "Qt has no \"nowhere\" platform plugin";
+        << cannot + "Qt has no \"nowhere\" platform plugin" << true;
     QTest::newRow("no plugin is said before the display it would use")
         << StartFacts{{platform("wayland", false, Server::Wayland, "wayland-0")}}
-        << cannot + "Qt has no \"wayland\" platform plugin";
+        << cannot + "Qt has no \"wayland\" platform plugin" << true;
     QTest::newRow("two Wayland plugins, one compositor missing")
         << StartFacts{{platform("wayland-egl", true, Server::Wayland, "w"),
                        platform("wayland", true, Server::Wayland, "w")}}
-        << cannot + "no Wayland compositor at \"w\"";
+        << cannot + "no Wayland compositor at \"w\"" << true;
     QTest::newRow("the X server answers, and still")
         << StartFacts{{platform("xcb", true, Server::X11, ":0", true)}}
-        << cannot + "the \"xcb\" platform would not start";
+        << cannot + "the \"xcb\" platform would not start" << false;
     QTest::newRow("a platform that needs no display")
         << StartFacts{{platform("offscreen", true)}}
-        << cannot + "the \"offscreen\" platform would not start";
-    QTest::newRow("no platform named") << StartFacts{} << cannot + "no platform is named to open it on";
+        << cannot + "the \"offscreen\" platform would not start" << false;
+    QTest::newRow("a stale Wayland socket, then an X server that answers, and still")
+        << StartFacts{{platform("wayland", true, Server::Wayland, "wayland-gone"),
+                       platform("xcb", true, Server::X11, ":0", true)}}
+        << cannot + "no Wayland compositor at \"wayland-gone\" and the \"xcb\" platform would not start"
+        << false;
+    QTest::newRow("no platform named") << StartFacts{} << cannot + "no platform is named to open it on" << true;
 }
 
 void TestWindowSystemCheck::failure_line_says_what_is_missing()
 {
     QFETCH(StartFacts, facts);
     QFETCH(QString, line);
+    QFETCH(bool, explained);
     QCOMPARE(failure_line(facts), line);
+    QCOMPARE(failure_explained(facts), explained);
 }
 
 void TestWindowSystemCheck::platforms_are_asked_for_in_qts_order_data()
@@ -306,5 +282,35 @@ void TestWindowSystemCheck::a_usual_handler_that_logs_is_not_called_again()
     QCOMPARE(Recorder::seen, QStringList{"forwarded"});
 }
 
-QTEST_MAIN(TestWindowSystemCheck)
+void TestWindowSystemCheck::a_message_after_the_application_has_gone_is_passed_on()
+{
+    // Qt frees its X connection with the application, while the check that
+    // watched it for breaking may live on; freed memory reads as garbage in
+    // this test's runs, which a check still looking at it takes for a broken
+    // connection, and ends the test with its line.
+    const PrivateXServer x_server;
+    QByteArray display = QByteArray::fromStdString(x_server.display());
+    Recorder::seen.clear();
+    const QtMessageHandler test_log = qInstallMessageHandler(Recorder::handler);
+    {
+        WindowSystemCheck check(QStringLiteral("test"));
+        {
+            char program[] = "test";
+            char platform_option[] = "-platform";
+            char xcb[] = "xcb";
+            char display_option[] = "-display";
+            char* argv[] = {program, platform_option, xcb, display_option, display.data(), nullptr};
+            int argc = 5;
+            const QGuiApplication application(argc, argv);
+            QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+            check.end();
+        }
+        qWarning("after the application");
+    }
+    qInstallMessageHandler(test_log);
+    QCOMPARE(Recorder::seen.value(Recorder::seen.size() - 1), QStringLiteral("after the application"));
+}
+
+// Without an application of its own: one test makes and ends one.
+QTEST_APPLESS_MAIN(TestWindowSystemCheck)
 #include "tst_window_system_check.moc"
