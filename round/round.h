@@ -28,6 +28,8 @@ class Round
 public:
     Round(CardTable table, Loadable<CardStore>& kards, RandomSource& random, Reveal& reveal);
 
+    // Each does nothing unless its button is visible: a hidden button cannot
+    // be clicked, whoever presses it, and a closed game shows none.
     void Command1_Click();  // Deal
     void Command2_Click();  // Hit
     void Command3_Click();  // Stand

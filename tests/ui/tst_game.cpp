@@ -7,6 +7,7 @@
 #include "toolkit/twips.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QMessageBox>
@@ -60,7 +61,43 @@ QRect largest_reward(const RevealWindow& vitra)
     return QRect(vitra.frameGeometry().topLeft(), largest);
 }
 
+enum class Moment { BetweenRounds, InPlay, AfterBust, AfterGoldenHand, EndOfPicturesBoxUp };
+enum class Button { Deal, Hit, Stand };
+
+QAbstractButton* button_of(Tavlo& tavlo, Button button)
+{
+    switch (button) {
+    case Button::Deal:
+        return tavlo.Command1;
+    case Button::Hit:
+        return tavlo.Command2;
+    case Button::Stand:
+        return tavlo.Command3;
+    }
+    return nullptr;
+}
+
+// Whether an accessibility client is offered the button's "press" action.
+bool press_offered(QAbstractButton* button)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+    return node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+// Presses the button as an accessibility client does, through its "press"
+// action, whether or not the action is offered. Qt shows a pressed button
+// down and clicks it a moment later: false if that click never came.
+bool press(QAbstractButton* button)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return QTest::qWaitFor([button] { return !button->isDown(); }, WINDOW_WAIT_MS);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Moment)
+Q_DECLARE_METATYPE(Button)
 
 class GameTest : public QObject
 {
@@ -76,6 +113,8 @@ private slots:
     void every_close_ends_the_program();
     void about_shows_its_text_and_changes_nothing_data();
     void about_shows_its_text_and_changes_nothing();
+    void no_press_runs_a_click_out_of_turn_data();
+    void no_press_runs_a_click_out_of_turn();
 };
 
 void GameTest::start_up_opens_the_reward_window_then_the_table()
@@ -314,6 +353,88 @@ void GameTest::about_shows_its_text_and_changes_nothing()
     QVERIFY(!button_icon);
     QVERIFY(modal);
     QCOMPARE(snapshot(), before);
+}
+
+void GameTest::no_press_runs_a_click_out_of_turn_data()
+{
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<Button>("button");
+
+    const std::pair<Moment, const char*> moments[] = {
+        {Moment::BetweenRounds, "between rounds"},
+        {Moment::InPlay, "in play"},
+        {Moment::AfterBust, "after a bust"},
+        {Moment::AfterGoldenHand, "after a golden hand"},
+    };
+    const std::pair<Button, const char*> buttons[] = {
+        {Button::Deal, "Deal"}, {Button::Hit, "Hit"}, {Button::Stand, "Stand"}};
+    for (const auto& [moment, when] : moments)
+        for (const auto& [button, name] : buttons)
+            QTest::addRow("%s, %s", name, when) << moment << button;
+}
+
+// An accessibility client can press any button at any time, hidden or not,
+// and in the middle of another click while its message box is up. Each
+// button is pressed 30 times: a hidden one changes nothing, and neither does
+// one pressed while another click has yet to end.
+void GameTest::no_press_runs_a_click_out_of_turn()
+{
+    QFETCH(Moment, moment);
+    QFETCH(Button, button);
+
+    TestGame test;
+    QAbstractButton* pressed = button_of(test.tavlo(), button);
+    bool shown = false;
+    QStringList before, after;
+    const auto press_30_times = [&] {
+        shown = pressed->isVisible();
+        QCOMPARE(press_offered(pressed), shown);
+        before = test.snapshot();
+        for (int time = 1; time <= 30; ++time)
+            QVERIFY2(press(pressed), qPrintable(QStringLiteral("press %1 never clicked").arg(time)));
+        after = test.snapshot();
+    };
+
+    switch (moment) {
+    case Moment::BetweenRounds:
+        test.deal({"p10", "k8"}, {"b10", "b7"});
+        test.stand();
+        break;
+    case Moment::InPlay:
+        test.deal({"p6", "k6"}, {"b10", "b7"});
+        break;
+    case Moment::AfterBust:
+        test.deal({"p10", "k6", "p9"}, {"b10", "b7"});
+        test.hit();
+        break;
+    case Moment::AfterGoldenHand:
+        test.deal({"pT", "cT"});
+        break;
+    case Moment::EndOfPicturesBoxUp:
+        // The deal stops on the box with Hit and Stand already on offer.
+        test.game.reveal.pic_index = PictureStore::LAST_PICTURE;
+        test.messages.while_shown = press_30_times;
+        test.deal({"p6", "k6"}, {"b10", "b7"});
+        QCOMPARE(test.messages.shown.size(), 1);
+        break;
+    }
+    if (moment != Moment::EndOfPicturesBoxUp)
+        press_30_times();
+    if (QTest::currentTestFailed())
+        return;
+
+    if (shown && moment != Moment::EndOfPicturesBoxUp)
+        QVERIFY2(after != before, "a button on offer answers its press");
+    else
+        QCOMPARE(after, before);
+    // However the presses went, the table offers exactly the buttons it shows,
+    // and no more cards than it has slots for.
+    for (Button each : {Button::Deal, Button::Hit, Button::Stand}) {
+        QAbstractButton* control = button_of(test.tavlo(), each);
+        QCOMPARE(control->isEnabled(), control->isVisible());
+        QCOMPARE(press_offered(control), control->isVisible());
+    }
+    QVERIFY(test.state().ig_last < HAND_SLOTS);
 }
 
 QTEST_MAIN(GameTest)
