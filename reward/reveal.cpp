@@ -39,6 +39,10 @@ void Reveal::reveal_on_deal(bool golden)
     if (pic_index == PictureStore::LAST_PICTURE) {
         messages_.show(QStringLiteral("Всё, конец, пока что, ждите обновлений :)"));
         pic_index = 0;
+        // The game closed while the message was up: any use of the window
+        // would open it again.
+        if (!vitra_.loaded())
+            return;
     }
     if (height() >= static_cast<float>(pic_height)) {
         ++pic_index;

@@ -4,6 +4,7 @@
 #include "toolkit/screen_place.h"
 #include "toolkit/twips.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -83,26 +84,58 @@ void Game::Form_Unload()
     vitra.unload();
 }
 
+bool Game::begin_click()
+{
+    if (clicking_ || close_after_click_)
+        return false;
+    clicking_ = true;
+    return true;
+}
+
+void Game::end_click()
+{
+    clicking_ = false;
+    if (close_after_click_)
+        tavlo.close();
+}
+
+void Game::close_after_click()
+{
+    close_after_click_ = true;
+    if (QWidget* box = QApplication::activeModalWidget())
+        box->close();
+}
+
 void Game::play(Click click, void (Round::*handler)())
 {
+    if (!begin_click())
+        return;
     const TableSight before = look_at(tavlo.table());
     // The last round's words may name cards this click hides, and a message
     // box inside it may let a screen reader walk the window meanwhile.
     announcer_.hush();
     (round.*handler)();
     announcer_.announce(narration(click, before, look_at(tavlo.table())));
+    end_click();
 }
 
 void Game::About_Click()
 {
+    if (!begin_click())
+        return;
     messages_.show(QStringLiteral("Это изделие придумал и реализовал Kremnik, предложения, "
                                   "пожелания рад буду получить на ")
                    + QStringLiteral(TAVLO_CONTACT_EMAIL)
                    + QStringLiteral(" Надеюсь вам понравилось"));
+    end_click();
 }
 
 void Game::Exit_Click()
 {
+    if (clicking_) {
+        close_after_click();
+        return;
+    }
     Form_Unload();
     // Closing runs Form_Unload again, which finds nothing left to unload.
     tavlo.close();
@@ -110,10 +143,18 @@ void Game::Exit_Click()
 
 bool Game::eventFilter(QObject* watched, QEvent* event)
 {
+    // A quit or a close in the middle of a click waits for it to end; the
+    // close that ends the game then quits as any last close does.
+    const bool quit = watched == QCoreApplication::instance() && event->type() == QEvent::Quit;
+    const bool close = watched == &tavlo && event->type() == QEvent::Close;
+    if (clicking_ && (quit || close)) {
+        close_after_click();
+        event->ignore();
+        return true;
+    }
     // Qt answers a quit by closing every window in turn; the main window goes
     // first, so the windows it unloads are gone before Qt would reach them.
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit
-        && tavlo.isVisible())
+    if (quit && tavlo.isVisible())
         tavlo.close();
     return false;
 }

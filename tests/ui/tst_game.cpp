@@ -40,6 +40,7 @@ protected:
 };
 
 enum class Close { ExitCommand, CloseBox, SessionQuit };
+enum class Box { About, EndOfPictures };
 
 // The two windows at their largest: the card table with all nine columns in
 // view, and the reward window as wide as the widest picture and as tall as
@@ -98,6 +99,7 @@ bool press(QAbstractButton* button)
 
 Q_DECLARE_METATYPE(Moment)
 Q_DECLARE_METATYPE(Button)
+Q_DECLARE_METATYPE(Box)
 
 class GameTest : public QObject
 {
@@ -115,6 +117,9 @@ private slots:
     void about_shows_its_text_and_changes_nothing();
     void no_press_runs_a_click_out_of_turn_data();
     void no_press_runs_a_click_out_of_turn();
+    void a_close_while_a_box_is_up_waits_for_it_data();
+    void a_close_while_a_box_is_up_waits_for_it();
+    void a_round_stops_once_the_game_has_closed();
 };
 
 void GameTest::start_up_opens_the_reward_window_then_the_table()
@@ -365,6 +370,7 @@ void GameTest::no_press_runs_a_click_out_of_turn_data()
         {Moment::InPlay, "in play"},
         {Moment::AfterBust, "after a bust"},
         {Moment::AfterGoldenHand, "after a golden hand"},
+        {Moment::EndOfPicturesBoxUp, "while the end of the pictures is up"},
     };
     const std::pair<Button, const char*> buttons[] = {
         {Button::Deal, "Deal"}, {Button::Hit, "Hit"}, {Button::Stand, "Stand"}};
@@ -383,6 +389,8 @@ void GameTest::no_press_runs_a_click_out_of_turn()
     QFETCH(Button, button);
 
     TestGame test;
+    // A window manager's frame would change the table's outer size meanwhile.
+    QVERIFY2(wait_for_frame(test.tavlo()), "the card table was not shown and framed");
     QAbstractButton* pressed = button_of(test.tavlo(), button);
     bool shown = false;
     QStringList before, after;
@@ -435,6 +443,118 @@ void GameTest::no_press_runs_a_click_out_of_turn()
         QCOMPARE(press_offered(control), control->isVisible());
     }
     QVERIFY(test.state().ig_last < HAND_SLOTS);
+}
+
+void GameTest::a_close_while_a_box_is_up_waits_for_it_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Close>("close");
+
+    // Exit is a menu command an accessibility client can give while the box
+    // blocks the window, and a program can close a blocked window itself.
+    const std::pair<Close, const char*> closes[] = {{Close::SessionQuit, "session quit"},
+                                                     {Close::ExitCommand, "Exit"},
+                                                     {Close::CloseBox, "window closed"}};
+    for (const auto& [close, name] : closes) {
+        QTest::addRow("%s during About", name) << Box::About << close;
+        QTest::addRow("%s during the end of the pictures", name) << Box::EndOfPictures << close;
+    }
+}
+
+// The real box, up while the reward window is the active window, which the
+// close unloads: the box must not go with it, and the click it belongs to
+// must end before anything is unloaded, or the deal would load the stores
+// and the reward window again after the close.
+void GameTest::a_close_while_a_box_is_up_waits_for_it()
+{
+    QFETCH(Box, box);
+    QFETCH(Close, close);
+
+    StackedSource random;
+    ModalMessageBox messages(QStringLiteral("Tavlo"));
+    Game game(random, messages);
+    RevealWindow& vitra = game.vitra.get();
+    // The reward window becomes active once the game has started, as a
+    // click on it would make it.
+    QVERIFY2(wait_for_frame(game.tavlo) && wait_for_frame(vitra), "the windows were not shown");
+    QVERIFY2(QTest::qWaitForWindowActive(&game.tavlo), "the game never became active");
+    vitra.activateWindow();
+    QVERIFY2(QTest::qWaitForWindowActive(&vitra), "the reward window never became active");
+
+    bool seen = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &game, [&] {
+        if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            return;
+        closer.stop();
+        seen = true;
+        switch (close) {
+        case Close::SessionQuit:
+            return QCoreApplication::quit();
+        case Close::ExitCommand:
+            return game.tavlo.Exit->trigger();
+        case Close::CloseBox:
+            game.tavlo.windowHandle()->close();
+            return;
+        }
+    });
+    // A box the close failed to take down goes after the longest wait, so
+    // that the test fails instead of hanging.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, &game, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(window))
+                window->close();
+    });
+    QTimer::singleShot(0, &game, [&] {
+        closer.start(10);
+        guard.start(WINDOW_WAIT_MS);
+        if (box == Box::About) {
+            game.tavlo.About->trigger();
+        } else {
+            game.reveal.pic_index = PictureStore::LAST_PICTURE;
+            random.stack_hands({"p6", "k6"});
+            game.tavlo.Command1->click();
+        }
+    });
+    QCOMPARE(run_event_loop(), 0);
+    QVERIFY2(seen, "no message box came up as the active modal window");
+    QVERIFY2(guard.isActive(), "the box was still up after the close");
+    // The deal ran to its end, and only then did the game close.
+    if (box == Box::EndOfPictures)
+        QCOMPARE(game.reveal.pic_width.number(), double(PictureStore::SIZES[1].width()));
+
+    QVERIFY(!game.kards.loaded());
+    QVERIFY(!game.girls.loaded());
+    QVERIFY(!game.vitra.loaded());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), window->metaObject()->className());
+}
+
+// Whatever unloads the game while the end of the pictures is up, the deal
+// finds it unloaded and stops there, and so does every later click.
+void GameTest::a_round_stops_once_the_game_has_closed()
+{
+    TestGame test;
+    test.game.reveal.pic_index = PictureStore::LAST_PICTURE;
+    test.messages.while_shown = [&] {
+        test.game.Form_Unload();
+        test.tavlo().hide();
+    };
+    test.deal({"p6", "k6"});
+    QCOMPARE(test.messages.shown.size(), 1);
+    const auto nothing_loaded = [&] {
+        return !test.game.kards.loaded() && !test.game.girls.loaded() && !test.game.vitra.loaded();
+    };
+    QVERIFY(nothing_loaded());
+
+    for (Button each : {Button::Deal, Button::Hit, Button::Stand}) {
+        QVERIFY(press(button_of(test.tavlo(), each)));
+        QMetaObject::invokeMethod(button_of(test.tavlo(), each), "click", Qt::QueuedConnection);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(nothing_loaded());
 }
 
 QTEST_MAIN(GameTest)
