@@ -107,6 +107,13 @@ void TestReveal::the_window_follows_each_result_data()
     QTest::newRow("a loss from 240 ends at 300 less a twentieth")
         << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
                        {Stand, 90, 4245, 1, 4245, 6300, 240}};
+    // 255 is 17 pixels, the lowest whole-pixel height not below 250.
+    QTest::newRow("a win from 255, a pixel above 250, is not raised first")
+        << QList<Step>{{DealToWin, 210, 4245, 1, 4245, 6300},
+                       {Stand, 675, 4245, 1, 4245, 6300, 255}};
+    QTest::newRow("a loss from 255 takes a twentieth of 255")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 45, 4245, 1, 4245, 6300, 255}};
     QTest::newRow("a loss from 1005 takes a twentieth")
         << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
                        {Stand, 795, 4245, 1, 4245, 6300, 1005}};
