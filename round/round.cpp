@@ -6,6 +6,12 @@
 
 #include <span>
 
+QSize largest_table(const QWidget& window)
+{
+    const int frame = window.frameGeometry().width() - window.width();
+    return {to_pixels(WIDEST_TABLE) - frame, window.height()};
+}
+
 Round::Round(CardTable table, Loadable<CardStore>& kards, RandomSource& random, Reveal& reveal)
     : table_(table)
     , kards_(kards)

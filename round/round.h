@@ -5,11 +5,18 @@
 #include "round/card_table.h"
 #include "toolkit/loadable.h"
 
+#include <QSize>
+
 #include <cstdint>
 
 class CardStore;
 class RandomSource;
 class Reveal;
+
+// The main window's inside at its widest, as its frame now stands: the round
+// sets the window's outer width, so a wider frame leaves less inside. Its
+// height never changes.
+QSize largest_table(const QWidget& window);
 
 // What the round handlers keep between clicks.
 struct Module1

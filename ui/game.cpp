@@ -2,44 +2,15 @@
 
 #include "toolkit/message_box.h"
 #include "toolkit/screen_place.h"
-#include "toolkit/twips.h"
+#include "ui/design_places.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 
-#include <algorithm>
-#include <cmath>
-
 #ifndef TAVLO_CONTACT_EMAIL
 #error "TAVLO_CONTACT_EMAIL is set by the build"
 #endif
-
-namespace {
-
-// The main window at its widest: every card column in view.
-QSize largest_table(const Tavlo& tavlo)
-{
-    return {to_pixels(DEAL_WIDTH + (HAND_SLOTS - 2) * CARD_STEP), tavlo.height()};
-}
-
-// The reward window at its largest: as wide as the widest picture, and as
-// tall as a picture grows before the next deal moves on. A deal moves on once
-// the window is as tall as its picture, so it grows past that by at most one
-// win step, a tenth of that picture's width.
-QSize largest_reward()
-{
-    QSize largest(to_pixels(4695), to_pixels(510));
-    for (const QSizeF& picture : PictureStore::SIZES) {
-        const float step = static_cast<float>(picture.width()) / Reveal::WIN_DIVISOR;
-        const int tallest =
-            static_cast<int>(std::ceil((static_cast<float>(picture.height()) + step) / TWIPS_PER_PIXEL));
-        largest = largest.expandedTo({to_pixels(static_cast<float>(picture.width())), tallest});
-    }
-    return largest;
-}
-
-} // namespace
 
 Game::Game(RandomSource& random, MessageBox& messages, Announcer* announcer)
     : reveal(vitra, girls, messages)
@@ -60,11 +31,10 @@ Game::Game(RandomSource& random, MessageBox& messages, Announcer* announcer)
     QCoreApplication::instance()->installEventFilter(this);
 
     // Placed before either shows, so that neither jumps. Nothing moves them
-    // later, so they start where neither can cover the other at its largest:
-    // the main window's frame at the screen's left edge, level with the
-    // reward window's top, and the reward window to its right.
-    place_side_by_side(tavlo, largest_table(tavlo), QPoint(0, to_pixels(930)), *vitra,
-                       largest_reward(), QPoint(to_pixels(5550), to_pixels(930)));
+    // later, so they start where neither can cover the other at its largest.
+    place_side_by_side(
+        tavlo, [&table = tavlo] { return largest_table(table); }, table_design_place(), *vitra,
+        [] { return largest_reward(); }, reward_design_place());
     Form_Load();
     tavlo.show();
     tavlo.activateWindow();

@@ -5,6 +5,7 @@
 #include "support/test_game.h"
 #include "toolkit/qt_translation.h"
 #include "toolkit/twips.h"
+#include "ui/design_places.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -42,24 +43,17 @@ protected:
 enum class Close { ExitCommand, CloseBox, SessionQuit };
 enum class Box { About, EndOfPictures };
 
-// The two windows at their largest: the card table with all nine columns in
-// view, and the reward window as wide as the widest picture and as tall as
-// the tallest grows before a deal moves on: by one win step past it.
-QRect largest_table(const Tavlo& tavlo)
+// Where each window's frame would lie at its largest, from where it stands
+// now: the card table with all nine columns in view, and the reward window.
+QRect widest_table(const Tavlo& tavlo)
 {
     const QRect frame = tavlo.frameGeometry();
-    const int wide = to_pixels(DEAL_WIDTH + (HAND_SLOTS - 2) * CARD_STEP)
-                     + frame.width() - tavlo.width();
-    return QRect(frame.topLeft(), QSize(wide, frame.height()));
+    return QRect(frame.topLeft(), largest_table(tavlo).grownBy(frame_margins(tavlo)));
 }
 
-QRect largest_reward(const RevealWindow& vitra)
+QRect largest_reward_frame(const RevealWindow& vitra)
 {
-    QSize largest;
-    for (const QSizeF& picture : PictureStore::SIZES)
-        largest = largest.expandedTo(QSize(to_pixels(picture.width()),
-                                           to_pixels(picture.height() + picture.width() / 10)));
-    return QRect(vitra.frameGeometry().topLeft(), largest);
+    return QRect(vitra.frameGeometry().topLeft(), largest_reward().grownBy(frame_margins(vitra)));
 }
 
 enum class Moment { BetweenRounds, InPlay, AfterBust, AfterGoldenHand, EndOfPicturesBoxUp };
@@ -193,21 +187,32 @@ void GameTest::where_the_screen_has_room_neither_window_can_cover_the_other()
     QVERIFY2(wait_for_frame(test.vitra()), "the reward window was not shown");
 
     const QRect area = test.tavlo().screen()->availableGeometry();
-    const QSize table = largest_table(test.tavlo()).size();
-    const QSize reward = largest_reward(test.vitra()).size();
-    if (table.width() + reward.width() > area.width()
-        && table.height() + reward.height() > area.height())
+    const QSize table = widest_table(test.tavlo()).size();
+    const QSize reward = largest_reward_frame(test.vitra()).size();
+    const bool beside = table.width() + reward.width() <= area.width();
+    if (!beside && table.height() + reward.height() > area.height())
         QSKIP("This screen has no room for both windows at their largest");
     // Placed again once the main window's frame is known.
     const auto apart = [&] {
-        const QRect left = largest_table(test.tavlo());
-        const QRect right = largest_reward(test.vitra());
+        const QRect left = widest_table(test.tavlo());
+        const QRect right = largest_reward_frame(test.vitra());
         return !left.intersects(right) && area.contains(left) && area.contains(right);
     };
+    const QString where = QStringLiteral("card table %1, reward %2")
+                              .arg(frame_on_area(test.tavlo(), area), frame_on_area(test.vitra(), area));
     QVERIFY2(QTest::qWaitFor(apart, PLACE_WAIT_MS),
-             qPrintable(QStringLiteral("both windows at their largest, clear of each other, "
-                                       "within the area: card table %1, reward %2")
-                            .arg(frame_on_area(test.tavlo(), area), frame_on_area(test.vitra(), area))));
+             qPrintable("both windows at their largest, clear of each other, within the area: "
+                        + where));
+
+    // And no further apart than that asks: the reward window stands at its
+    // design place, or just clear of the card table at its widest, beside it
+    // or, where the screen is too narrow for that, under it.
+    const QRect left = widest_table(test.tavlo());
+    const QRect right = test.vitra().frameGeometry();
+    if (beside)
+        QVERIFY2(right.x() == std::max(reward_design_place().x(), left.right() + 1), qPrintable(where));
+    else
+        QVERIFY2(right.y() == std::max(reward_design_place().y(), left.bottom() + 1), qPrintable(where));
 }
 
 void GameTest::every_close_ends_the_program_data()
