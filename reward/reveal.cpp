@@ -5,6 +5,20 @@
 
 #include <cmath>
 
+QSize largest_reward()
+{
+    // A deal moves on once the window is as tall as its picture, so it grows
+    // past that by at most one win step, a tenth of that picture's width.
+    QSize largest(to_pixels(RevealWindow::DESIGN_WIDTH), to_pixels(RevealWindow::DESIGN_HEIGHT));
+    for (const QSizeF& picture : PictureStore::SIZES) {
+        const float step = static_cast<float>(picture.width()) / Reveal::WIN_DIVISOR;
+        const int tallest =
+            static_cast<int>(std::ceil((static_cast<float>(picture.height()) + step) / TWIPS_PER_PIXEL));
+        largest = largest.expandedTo({to_pixels(static_cast<float>(picture.width())), tallest});
+    }
+    return largest;
+}
+
 Reveal::Reveal(Loadable<RevealWindow>& vitra, Loadable<PictureStore>& girls,
                MessageBox& messages)
     : vitra_(vitra)
@@ -39,6 +53,10 @@ void Reveal::reveal_on_deal(bool golden)
     if (pic_index == PictureStore::LAST_PICTURE) {
         messages_.show(QStringLiteral("Всё, конец, пока что, ждите обновлений :)"));
         pic_index = 0;
+        // The game closed while the message was up: any use of the window
+        // would open it again.
+        if (!vitra_.loaded())
+            return;
     }
     if (height() >= static_cast<float>(pic_height)) {
         ++pic_index;

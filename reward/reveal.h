@@ -6,9 +6,15 @@
 #include "toolkit/loadable.h"
 #include "toolkit/twips.h"
 
+#include <QSize>
+
 #include <cstdint>
 
 class MessageBox;
+
+// The reward window at its largest, in pixels: as wide as the widest picture,
+// and as tall as a picture can grow before a deal moves on from it.
+QSize largest_reward();
 
 // The reward: the reveal window's height grows with the player's wins and
 // shrinks with his losses; a picture fully shown gives way to the next one.

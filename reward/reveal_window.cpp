@@ -1,6 +1,5 @@
 #include "reward/reveal_window.h"
 
-#include "toolkit/screen_place.h"
 #include "toolkit/taskbar_hint.h"
 #include "toolkit/twips.h"
 
@@ -19,9 +18,8 @@ RevealWindow::RevealWindow()
     keep_out_of_taskbar(*this);
     telka.setGeometry(to_pixels(360, 0, 3855, 735));
     telka.setAccessibleName(QStringLiteral("Картина"));
-    set_outer_width(*this, 4695);
-    set_outer_height(*this, 510);
-    place_on_screen(*this, QPoint(to_pixels(5550), to_pixels(930)));
+    set_outer_width(*this, DESIGN_WIDTH);
+    set_outer_height(*this, DESIGN_HEIGHT);
 }
 
 void RevealWindow::closeEvent(QCloseEvent* event)

@@ -14,6 +14,9 @@ inline constexpr float CARD_WIDTH = 1215;  // a slot shows the top-left 81 x 97 
 inline constexpr float CARD_HEIGHT = 1455;
 inline constexpr float DEAL_WIDTH = 2685;  // the main window's outer width after a deal: two columns
 inline constexpr int HAND_SLOTS = 9;
+// The main window's outer width at its widest: a deal's two columns and one
+// more for each card up to the ninth, by Hit or by the dealer's draw.
+inline constexpr float WIDEST_TABLE = DEAL_WIDTH + (HAND_SLOTS - 2) * CARD_STEP;
 
 // The controls of the main window that a round works on.
 struct CardTable

@@ -3,10 +3,13 @@
 #include "cards/card.h"
 #include "reward/reveal.h"
 #include "round/rules.h"
+#include "toolkit/offered.h"
 #include "toolkit/twips.h"
 
 void Round::Command1_Click()
 {
+    if (!table_.Command1.isVisible())
+        return;
     state.ig_last = TaggedValue::integer(1);
     table_.txt_ig_och.setText(QStringLiteral("0"));
     table_.txt_vr_och.setText(QStringLiteral("0"));
@@ -21,9 +24,9 @@ void Round::Command1_Click()
     for (int i = 2; i < HAND_SLOTS; ++i)
         table_.ig[i]->hide();
 
-    table_.Command2.show();
-    table_.Command3.show();
-    table_.Command1.hide();
+    set_offered(table_.Command2, true);
+    set_offered(table_.Command3, true);
+    set_offered(table_.Command1, false);
 
     const TaggedValue total = hand_total(DECK_BASE, 1);
     table_.txt_ig_och.setText(total.text());

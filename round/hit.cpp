@@ -6,6 +6,10 @@
 
 void Round::Command2_Click()
 {
+    // Nine cards always make more than 21, so a round never offers a Hit
+    // beyond the last slot; nor does this take one.
+    if (!table_.Command2.isVisible() || state.ig_last >= HAND_SLOTS - 1)
+        return;
     set_outer_width(table_.window, outer_width(table_.window) + CARD_STEP);
     state.ig_last = state.ig_last + TaggedValue::integer(1);
     const int last = static_cast<int>(state.ig_last.number());

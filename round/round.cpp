@@ -1,9 +1,16 @@
 #include "round/round.h"
 
 #include "round/rules.h"
+#include "toolkit/offered.h"
 #include "toolkit/twips.h"
 
 #include <span>
+
+QSize largest_table(const QWidget& window)
+{
+    const int frame = window.frameGeometry().width() - window.width();
+    return {to_pixels(WIDEST_TABLE) - frame, window.height()};
+}
 
 Round::Round(CardTable table, Loadable<CardStore>& kards, RandomSource& random, Reveal& reveal)
     : table_(table)
@@ -33,9 +40,9 @@ void Round::offer_deal()
     // The keyboard focus would otherwise fall from the hidden button to the
     // next box; it goes to Deal, so Space deals the next round.
     const bool had_focus = table_.Command2.hasFocus() || table_.Command3.hasFocus();
-    table_.Command2.hide();
-    table_.Command3.hide();
-    table_.Command1.show();
+    set_offered(table_.Command2, false);
+    set_offered(table_.Command3, false);
+    set_offered(table_.Command1, true);
     if (had_focus)
         table_.Command1.setFocus();
 }

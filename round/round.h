@@ -5,11 +5,18 @@
 #include "round/card_table.h"
 #include "toolkit/loadable.h"
 
+#include <QSize>
+
 #include <cstdint>
 
 class CardStore;
 class RandomSource;
 class Reveal;
+
+// The main window's inside at its widest, as its frame now stands: the round
+// sets the window's outer width, so a wider frame leaves less inside. Its
+// height never changes.
+QSize largest_table(const QWidget& window);
 
 // What the round handlers keep between clicks.
 struct Module1
@@ -28,6 +35,8 @@ class Round
 public:
     Round(CardTable table, Loadable<CardStore>& kards, RandomSource& random, Reveal& reveal);
 
+    // Each does nothing unless its button is visible: a hidden button cannot
+    // be clicked, whoever presses it, and a closed game shows none.
     void Command1_Click();  // Deal
     void Command2_Click();  // Hit
     void Command3_Click();  // Stand

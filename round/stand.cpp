@@ -7,6 +7,8 @@
 
 void Round::Command3_Click()
 {
+    if (!table_.Command3.isVisible())
+        return;
     state.vr_count = TaggedValue::integer(0);
     const int last = static_cast<int>(state.ig_last.number());
     const TaggedValue player = hand_total(DECK_BASE, last);

@@ -12,7 +12,8 @@ public:
 };
 
 // The real box, modal to the whole program; returns when it is closed. Its
-// caption is the one given, shown exactly as it is.
+// caption is the one given, shown exactly as it is. Nothing but its own
+// show() ever deletes it, whatever window closes while it is up.
 class ModalMessageBox final : public MessageBox
 {
 public:

@@ -151,16 +151,16 @@ void place_on_screen(QWidget& window, QPoint place)
     place_again_once_framed(window, [&window, place] { fit_on_screen(window, place); });
 }
 
-void place_side_by_side(QWidget& left, QSize left_largest, QPoint left_design, QWidget& right,
-                        QSize right_largest, QPoint right_design)
+void place_side_by_side(QWidget& left, LargestInside left_largest, QPoint left_design,
+                        QWidget& right, LargestInside right_largest, QPoint right_design)
 {
     const auto place = [left = QPointer<QWidget>(&left), right = QPointer<QWidget>(&right),
                         left_largest, left_design, right_largest, right_design] {
         if (!left || !right)
             return;
         const QRect area = left->screen()->availableGeometry();
-        const SideBySide at = side_by_side(area, {left_largest, frame_of(*left), left_design},
-                                           {right_largest, frame_of(*right), right_design});
+        const SideBySide at = side_by_side(area, {left_largest(), frame_of(*left), left_design},
+                                           {right_largest(), frame_of(*right), right_design});
         fit_on_screen(*left, at.left, area);
         fit_on_screen(*right, at.right, area);
     };

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 // Where a window's frame goes so that all of it lies within `area`: where it
@@ -45,8 +47,13 @@ struct SideBySide
 };
 SideBySide side_by_side(const QRect& area, const WindowSpan& left, const WindowSpan& right);
 
+// The largest a window's inside grows to, asked afresh at each placement: a
+// window whose outer size is what grows leaves less inside a wider frame,
+// and a window manager draws the frame only once the window shows.
+using LargestInside = std::function<QSize()>;
+
 // Places two top-level windows on the left one's screen by side_by_side, each
 // also kept within the area at its present size, and again once the window
 // manager has framed them.
-void place_side_by_side(QWidget& left, QSize left_largest, QPoint left_design, QWidget& right,
-                        QSize right_largest, QPoint right_design);
+void place_side_by_side(QWidget& left, LargestInside left_largest, QPoint left_design,
+                        QWidget& right, LargestInside right_largest, QPoint right_design);

@@ -2,43 +2,15 @@
 
 #include "toolkit/message_box.h"
 #include "toolkit/screen_place.h"
-#include "toolkit/twips.h"
+#include "ui/design_places.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-
-#include <algorithm>
-#include <cmath>
 
 #ifndef TAVLO_CONTACT_EMAIL
 #error "TAVLO_CONTACT_EMAIL is set by the build"
 #endif
-
-namespace {
-
-// The main window at its widest: every card column in view.
-QSize largest_table(const Tavlo& tavlo)
-{
-    return {to_pixels(DEAL_WIDTH + (HAND_SLOTS - 2) * CARD_STEP), tavlo.height()};
-}
-
-// The reward window at its largest: as wide as the widest picture, and as
-// tall as a picture grows before the next deal moves on. A deal moves on once
-// the window is as tall as its picture, so it grows past that by at most one
-// win step, a tenth of that picture's width.
-QSize largest_reward()
-{
-    QSize largest(to_pixels(4695), to_pixels(510));
-    for (const QSizeF& picture : PictureStore::SIZES) {
-        const float step = static_cast<float>(picture.width()) / Reveal::WIN_DIVISOR;
-        const int tallest =
-            static_cast<int>(std::ceil((static_cast<float>(picture.height()) + step) / TWIPS_PER_PIXEL));
-        largest = largest.expandedTo({to_pixels(static_cast<float>(picture.width())), tallest});
-    }
-    return largest;
-}
-
-} // namespace
 
 Game::Game(RandomSource& random, MessageBox& messages, Announcer* announcer)
     : reveal(vitra, girls, messages)
@@ -59,11 +31,10 @@ Game::Game(RandomSource& random, MessageBox& messages, Announcer* announcer)
     QCoreApplication::instance()->installEventFilter(this);
 
     // Placed before either shows, so that neither jumps. Nothing moves them
-    // later, so they start where neither can cover the other at its largest:
-    // the main window's frame at the screen's left edge, level with the
-    // reward window's top, and the reward window to its right.
-    place_side_by_side(tavlo, largest_table(tavlo), QPoint(0, to_pixels(930)), *vitra,
-                       largest_reward(), QPoint(to_pixels(5550), to_pixels(930)));
+    // later, so they start where neither can cover the other at its largest.
+    place_side_by_side(
+        tavlo, [&table = tavlo] { return largest_table(table); }, table_design_place(), *vitra,
+        [] { return largest_reward(); }, reward_design_place());
     Form_Load();
     tavlo.show();
     tavlo.activateWindow();
@@ -83,26 +54,58 @@ void Game::Form_Unload()
     vitra.unload();
 }
 
+bool Game::begin_click()
+{
+    if (clicking_ || close_after_click_)
+        return false;
+    clicking_ = true;
+    return true;
+}
+
+void Game::end_click()
+{
+    clicking_ = false;
+    if (close_after_click_)
+        tavlo.close();
+}
+
+void Game::close_after_click()
+{
+    close_after_click_ = true;
+    if (QWidget* box = QApplication::activeModalWidget())
+        box->close();
+}
+
 void Game::play(Click click, void (Round::*handler)())
 {
+    if (!begin_click())
+        return;
     const TableSight before = look_at(tavlo.table());
     // The last round's words may name cards this click hides, and a message
     // box inside it may let a screen reader walk the window meanwhile.
     announcer_.hush();
     (round.*handler)();
     announcer_.announce(narration(click, before, look_at(tavlo.table())));
+    end_click();
 }
 
 void Game::About_Click()
 {
+    if (!begin_click())
+        return;
     messages_.show(QStringLiteral("Это изделие придумал и реализовал Kremnik, предложения, "
                                   "пожелания рад буду получить на ")
                    + QStringLiteral(TAVLO_CONTACT_EMAIL)
                    + QStringLiteral(" Надеюсь вам понравилось"));
+    end_click();
 }
 
 void Game::Exit_Click()
 {
+    if (clicking_) {
+        close_after_click();
+        return;
+    }
     Form_Unload();
     // Closing runs Form_Unload again, which finds nothing left to unload.
     tavlo.close();
@@ -110,10 +113,18 @@ void Game::Exit_Click()
 
 bool Game::eventFilter(QObject* watched, QEvent* event)
 {
+    // A quit or a close in the middle of a click waits for it to end; the
+    // close that ends the game then quits as any last close does.
+    const bool quit = watched == QCoreApplication::instance() && event->type() == QEvent::Quit;
+    const bool close = watched == &tavlo && event->type() == QEvent::Close;
+    if (clicking_ && (quit || close)) {
+        close_after_click();
+        event->ignore();
+        return true;
+    }
     // Qt answers a quit by closing every window in turn; the main window goes
     // first, so the windows it unloads are gone before Qt would reach them.
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit
-        && tavlo.isVisible())
+    if (quit && tavlo.isVisible())
         tavlo.close();
     return false;
 }

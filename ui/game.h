@@ -42,7 +42,20 @@ private:
     // Runs a round's click, then tells the player what it changed on the table.
     void play(Click click, void (Round::*handler)());
 
+    // One click at a time: a click that reaches the game while another runs
+    // (an accessibility client's press, or one queued while a message box
+    // was up) is dropped, and a close that comes meanwhile waits for the
+    // click to end. A click starts only if begin_click() says so, and ends
+    // with end_click().
+    bool begin_click();
+    void end_click();
+    // Closes the game once the running click has ended; any message box it
+    // has up is closed first, so that the click can end.
+    void close_after_click();
+
     MessageBox& messages_;
+    bool clicking_ = false;
+    bool close_after_click_ = false;
     // In the card table itself: it has no layout that a notice showing would stir.
     ScreenReaderAnnouncer screen_reader_{*tavlo.client};
     Announcer& announcer_;

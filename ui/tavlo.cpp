@@ -1,6 +1,7 @@
 #include "ui/tavlo.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/offered.h"
 #include "toolkit/text_box.h"
 #include "toolkit/twips.h"
 #include "ui/tavlo_accessible.h"
@@ -53,7 +54,7 @@ Button* button(Button* button, const char* name, float left, bool bold, bool vis
     // Neither Enter nor Escape belongs to a button.
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setVisible(visible);
+    set_offered(*button, visible);
     return button;
 }
 

@@ -4,11 +4,14 @@
 # shows its two windows: at start they must not overlap, the reward window
 # must have room to grow to its largest beside the main window at its
 # largest, and GNOME must draw the main window's frame. Prints one line a
-# launch and ends with status 0 only if every launch passed.
-#   gnome_launches.sh PROGRAM [LAUNCHES]
+# launch and ends with status 0 only if every launch passed. LAYOUT_FACTS is
+# tavlo_layout_facts, which says how large the windows grow.
+#   gnome_launches.sh PROGRAM LAYOUT_FACTS [LAUNCHES]
 set -u
 program=$1
-launches=${2:-20}
+facts=$("$2") || { echo "gnome_launches.sh: no layout facts from $2" >&2; exit 1; }
+eval "$facts"
+launches=${3:-20}
 here=$(dirname "$0")
 source "$here/../support/session.sh"
 
@@ -69,8 +72,9 @@ export WAYLAND_DISPLAY=wayland-0 DISPLAY=$(x11_display) XDG_SESSION_TYPE=wayland
 XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
 export XAUTHORITY
 
-# Both windows at their largest: the main window nine card columns wide
-# (795 px inside, 170 at start), the reward window 362 x 449.
+# Both windows at their largest: the main window nine card columns wide (the
+# round sets its outer width, so its frame is TABLE_WIDEST wide whatever
+# GNOME draws; its height never changes), and the frameless reward window.
 read -r -d '' judge <<'JS'
 (() => {
   const windows = global.get_window_actors().map(a => a.meta_window)
@@ -83,8 +87,8 @@ read -r -d '' judge <<'JS'
                           a.y + a.height <= b.y || b.y + b.height <= a.y;
   const inside = r => r.x >= area.x && r.y >= area.y &&
                       r.x + r.width <= area.x + area.width && r.y + r.height <= area.y + area.height;
-  const widest = {x: main.x, y: main.y, width: main.width + 795 - 170, height: main.height};
-  const largest = {x: reward.x, y: reward.y, width: 362, height: 449};
+  const widest = {x: main.x, y: main.y, width: TABLE_WIDEST, height: main.height};
+  const largest = {x: reward.x, y: reward.y, width: REWARD_WIDTH, height: REWARD_HEIGHT};
   const text = r => `${r.x},${r.y} ${r.width}x${r.height}`;
   const kind = w => w.get_client_type() == 1 ? 'X11' : 'Wayland';
   const faults = [];
@@ -95,6 +99,9 @@ read -r -d '' judge <<'JS'
          (faults.length ? 'FAIL ' + faults.join(', ') : 'ok');
 })()
 JS
+judge=${judge//TABLE_WIDEST/$table_largest_width}
+judge=${judge//REWARD_WIDTH/$reward_largest_width}
+judge=${judge//REWARD_HEIGHT/$reward_largest_height}
 
 failed=0
 for launch in $(seq 1 "$launches"); do

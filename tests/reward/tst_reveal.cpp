@@ -87,6 +87,7 @@ private slots:
     void pictures_follow_one_another_in_a_cycle();
     void a_shrink_below_nothing_leaves_a_pixel_in_place_data();
     void a_shrink_below_nothing_leaves_a_pixel_in_place();
+    void the_window_grows_to_its_largest_and_no_further();
 };
 
 void TestReveal::the_window_follows_each_result_data()
@@ -107,6 +108,13 @@ void TestReveal::the_window_follows_each_result_data()
     QTest::newRow("a loss from 240 ends at 300 less a twentieth")
         << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
                        {Stand, 90, 4245, 1, 4245, 6300, 240}};
+    // 255 is 17 pixels, the lowest whole-pixel height not below 250.
+    QTest::newRow("a win from 255, a pixel above 250, is not raised first")
+        << QList<Step>{{DealToWin, 210, 4245, 1, 4245, 6300},
+                       {Stand, 675, 4245, 1, 4245, 6300, 255}};
+    QTest::newRow("a loss from 255 takes a twentieth of 255")
+        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
+                       {Stand, 45, 4245, 1, 4245, 6300, 255}};
     QTest::newRow("a loss from 1005 takes a twentieth")
         << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
                        {Stand, 795, 4245, 1, 4245, 6300, 1005}};
@@ -261,6 +269,35 @@ void TestReveal::a_shrink_below_nothing_leaves_a_pixel_in_place()
     test.stand();
     QCOMPARE(outer_height(vitra), on_screen(300 + girl_width(picture) / 10));
     QCOMPARE(test.game.reveal.pic_index, picture);
+}
+
+// The largest the game places the reward window for is what the rounds can
+// really make it: for each picture, a win from one pixel below the height at
+// which the next deal would move on.
+void TestReveal::the_window_grows_to_its_largest_and_no_further()
+{
+    const QSize largest = largest_reward();
+    TestGame test;
+    QSize reached;
+    for (int picture = 1; picture <= PictureStore::LAST_PICTURE; ++picture) {
+        deal_until_picture(test, picture);
+        set_outer_height(test.vitra(), test.game.reveal.pic_height - TWIPS_PER_PIXEL);
+        play(test, Action::DealToWin);
+        QCOMPARE(picture_shown(test), picture);
+        test.stand();
+        const QSize size = test.vitra().frameGeometry().size();
+        QVERIFY2(largest.expandedTo(size) == largest,
+                 qPrintable(QStringLiteral("picture %1 grew to %2x%3")
+                                .arg(picture)
+                                .arg(size.width())
+                                .arg(size.height())));
+        reached = reached.expandedTo(size);
+    }
+    QCOMPARE(reached.width(), largest.width());
+    // Heights are whole pixels, and a picture's step lands between two: the
+    // largest may lie above the tallest reached by that rounding, no more.
+    QVERIFY2(reached.height() >= largest.height() - 2,
+             qPrintable(QStringLiteral("the tallest reached is %1").arg(reached.height())));
 }
 
 QTEST_MAIN(TestReveal)

@@ -112,6 +112,8 @@ void TestHit::eight_low_cards_still_allow_a_hit()
     QVERIFY(!test.tavlo().Command2->isVisible());
     QVERIFY(test.tavlo().ig[8]->isVisible());
     QCOMPARE(outer_width(test.tavlo()), on_screen(DEAL_WIDTH + 7 * CARD_STEP));
+    // The widest a round makes the table is the largest the game places it for.
+    QCOMPARE(test.tavlo().size(), largest_table(test.tavlo()));
 }
 
 QTEST_MAIN(TestHit)

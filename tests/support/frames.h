@@ -12,3 +12,7 @@ inline constexpr int WINDOW_WAIT_MS = 10000;
 // known; a frameless window has none to wait for. False if that did not
 // happen within WINDOW_WAIT_MS.
 bool wait_for_frame(QWidget& window);
+
+// The frame around a top-level window, as Qt knows it now: none until a
+// window manager has framed the window.
+QMargins frame_margins(const QWidget& window);

@@ -4,11 +4,21 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Keeps every message instead of showing it.
 class MessageRecorder final : public MessageBox
 {
 public:
-    void show(const QString& text) override { shown.append(text); }
+    void show(const QString& text) override
+    {
+        shown.append(text);
+        if (while_shown)
+            while_shown();
+    }
 
     QStringList shown;
+    // Runs while a message is up, before it is answered: what a player, or
+    // an accessibility client, could do while a real box waits for its OK.
+    std::function<void()> while_shown;
 };

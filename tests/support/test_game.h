@@ -34,6 +34,10 @@ struct TestGame
     void stand() { click(tavlo().Command3); }
     // Stands if a round is in play, so that Deal is on offer again.
     void end_round();
+
+    // All that a click could change, as the player sees it and as the game
+    // keeps it, to tell whether something changed it.
+    QStringList snapshot();
 };
 
 // The length a window or control really takes when asked for this many twips.

@@ -18,8 +18,9 @@
 
 namespace {
 
-// The card table at nine columns under openbox's frame, and the reward
-// window at its widest and tallest: no frame.
+// Two windows of about the game's sizes: one as wide as the card table at
+// nine columns, under openbox's frame, and a frameless one as large as the
+// reward window grows. The rule knows nothing of the game.
 const QSize TABLE(795, 495);
 const QMargins OPENBOX(1, 20, 1, 5);
 const QSize REWARD(362, 448);

@@ -5,8 +5,10 @@
 #include "support/test_game.h"
 #include "toolkit/qt_translation.h"
 #include "toolkit/twips.h"
+#include "ui/design_places.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QMessageBox>
@@ -39,28 +41,59 @@ protected:
 };
 
 enum class Close { ExitCommand, CloseBox, SessionQuit };
+enum class Box { About, EndOfPictures };
 
-// The two windows at their largest: the card table with all nine columns in
-// view, and the reward window as wide as the widest picture and as tall as
-// the tallest grows before a deal moves on: by one win step past it.
-QRect largest_table(const Tavlo& tavlo)
+// Where each window's frame would lie at its largest, from where it stands
+// now: the card table with all nine columns in view, and the reward window.
+QRect widest_table(const Tavlo& tavlo)
 {
     const QRect frame = tavlo.frameGeometry();
-    const int wide = to_pixels(DEAL_WIDTH + (HAND_SLOTS - 2) * CARD_STEP)
-                     + frame.width() - tavlo.width();
-    return QRect(frame.topLeft(), QSize(wide, frame.height()));
+    return QRect(frame.topLeft(), largest_table(tavlo).grownBy(frame_margins(tavlo)));
 }
 
-QRect largest_reward(const RevealWindow& vitra)
+QRect largest_reward_frame(const RevealWindow& vitra)
 {
-    QSize largest;
-    for (const QSizeF& picture : PictureStore::SIZES)
-        largest = largest.expandedTo(QSize(to_pixels(picture.width()),
-                                           to_pixels(picture.height() + picture.width() / 10)));
-    return QRect(vitra.frameGeometry().topLeft(), largest);
+    return QRect(vitra.frameGeometry().topLeft(), largest_reward().grownBy(frame_margins(vitra)));
+}
+
+enum class Moment { BetweenRounds, InPlay, AfterBust, AfterGoldenHand, EndOfPicturesBoxUp };
+enum class Button { Deal, Hit, Stand };
+
+QAbstractButton* button_of(Tavlo& tavlo, Button button)
+{
+    switch (button) {
+    case Button::Deal:
+        return tavlo.Command1;
+    case Button::Hit:
+        return tavlo.Command2;
+    case Button::Stand:
+        return tavlo.Command3;
+    }
+    return nullptr;
+}
+
+// Whether an accessibility client is offered the button's "press" action.
+bool press_offered(QAbstractButton* button)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+    return node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+// Presses the button as an accessibility client does, through its "press"
+// action, whether or not the action is offered. Qt shows a pressed button
+// down and clicks it a moment later: false if that click never came.
+bool press(QAbstractButton* button)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return QTest::qWaitFor([button] { return !button->isDown(); }, WINDOW_WAIT_MS);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Moment)
+Q_DECLARE_METATYPE(Button)
+Q_DECLARE_METATYPE(Box)
 
 class GameTest : public QObject
 {
@@ -76,6 +109,11 @@ private slots:
     void every_close_ends_the_program();
     void about_shows_its_text_and_changes_nothing_data();
     void about_shows_its_text_and_changes_nothing();
+    void no_press_runs_a_click_out_of_turn_data();
+    void no_press_runs_a_click_out_of_turn();
+    void a_close_while_a_box_is_up_waits_for_it_data();
+    void a_close_while_a_box_is_up_waits_for_it();
+    void a_round_stops_once_the_game_has_closed();
 };
 
 void GameTest::start_up_opens_the_reward_window_then_the_table()
@@ -149,21 +187,32 @@ void GameTest::where_the_screen_has_room_neither_window_can_cover_the_other()
     QVERIFY2(wait_for_frame(test.vitra()), "the reward window was not shown");
 
     const QRect area = test.tavlo().screen()->availableGeometry();
-    const QSize table = largest_table(test.tavlo()).size();
-    const QSize reward = largest_reward(test.vitra()).size();
-    if (table.width() + reward.width() > area.width()
-        && table.height() + reward.height() > area.height())
+    const QSize table = widest_table(test.tavlo()).size();
+    const QSize reward = largest_reward_frame(test.vitra()).size();
+    const bool beside = table.width() + reward.width() <= area.width();
+    if (!beside && table.height() + reward.height() > area.height())
         QSKIP("This screen has no room for both windows at their largest");
     // Placed again once the main window's frame is known.
     const auto apart = [&] {
-        const QRect left = largest_table(test.tavlo());
-        const QRect right = largest_reward(test.vitra());
+        const QRect left = widest_table(test.tavlo());
+        const QRect right = largest_reward_frame(test.vitra());
         return !left.intersects(right) && area.contains(left) && area.contains(right);
     };
+    const QString where = QStringLiteral("card table %1, reward %2")
+                              .arg(frame_on_area(test.tavlo(), area), frame_on_area(test.vitra(), area));
     QVERIFY2(QTest::qWaitFor(apart, PLACE_WAIT_MS),
-             qPrintable(QStringLiteral("both windows at their largest, clear of each other, "
-                                       "within the area: card table %1, reward %2")
-                            .arg(frame_on_area(test.tavlo(), area), frame_on_area(test.vitra(), area))));
+             qPrintable("both windows at their largest, clear of each other, within the area: "
+                        + where));
+
+    // And no further apart than that asks: the reward window stands at its
+    // design place, or just clear of the card table at its widest, beside it
+    // or, where the screen is too narrow for that, under it.
+    const QRect left = widest_table(test.tavlo());
+    const QRect right = test.vitra().frameGeometry();
+    if (beside)
+        QVERIFY2(right.x() == std::max(reward_design_place().x(), left.right() + 1), qPrintable(where));
+    else
+        QVERIFY2(right.y() == std::max(reward_design_place().y(), left.bottom() + 1), qPrintable(where));
 }
 
 void GameTest::every_close_ends_the_program_data()
@@ -314,6 +363,203 @@ void GameTest::about_shows_its_text_and_changes_nothing()
     QVERIFY(!button_icon);
     QVERIFY(modal);
     QCOMPARE(snapshot(), before);
+}
+
+void GameTest::no_press_runs_a_click_out_of_turn_data()
+{
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<Button>("button");
+
+    const std::pair<Moment, const char*> moments[] = {
+        {Moment::BetweenRounds, "between rounds"},
+        {Moment::InPlay, "in play"},
+        {Moment::AfterBust, "after a bust"},
+        {Moment::AfterGoldenHand, "after a golden hand"},
+        {Moment::EndOfPicturesBoxUp, "while the end of the pictures is up"},
+    };
+    const std::pair<Button, const char*> buttons[] = {
+        {Button::Deal, "Deal"}, {Button::Hit, "Hit"}, {Button::Stand, "Stand"}};
+    for (const auto& [moment, when] : moments)
+        for (const auto& [button, name] : buttons)
+            QTest::addRow("%s, %s", name, when) << moment << button;
+}
+
+// An accessibility client can press any button at any time, hidden or not,
+// and in the middle of another click while its message box is up. Each
+// button is pressed 30 times: a hidden one changes nothing, and neither does
+// one pressed while another click has yet to end.
+void GameTest::no_press_runs_a_click_out_of_turn()
+{
+    QFETCH(Moment, moment);
+    QFETCH(Button, button);
+
+    TestGame test;
+    // A window manager's frame would change the table's outer size meanwhile.
+    QVERIFY2(wait_for_frame(test.tavlo()), "the card table was not shown and framed");
+    QAbstractButton* pressed = button_of(test.tavlo(), button);
+    bool shown = false;
+    QStringList before, after;
+    const auto press_30_times = [&] {
+        shown = pressed->isVisible();
+        QCOMPARE(press_offered(pressed), shown);
+        before = test.snapshot();
+        for (int time = 1; time <= 30; ++time)
+            QVERIFY2(press(pressed), qPrintable(QStringLiteral("press %1 never clicked").arg(time)));
+        after = test.snapshot();
+    };
+
+    switch (moment) {
+    case Moment::BetweenRounds:
+        test.deal({"p10", "k8"}, {"b10", "b7"});
+        test.stand();
+        break;
+    case Moment::InPlay:
+        test.deal({"p6", "k6"}, {"b10", "b7"});
+        break;
+    case Moment::AfterBust:
+        test.deal({"p10", "k6", "p9"}, {"b10", "b7"});
+        test.hit();
+        break;
+    case Moment::AfterGoldenHand:
+        test.deal({"pT", "cT"});
+        break;
+    case Moment::EndOfPicturesBoxUp:
+        // The deal stops on the box with Hit and Stand already on offer.
+        test.game.reveal.pic_index = PictureStore::LAST_PICTURE;
+        test.messages.while_shown = press_30_times;
+        test.deal({"p6", "k6"}, {"b10", "b7"});
+        QCOMPARE(test.messages.shown.size(), 1);
+        break;
+    }
+    if (moment != Moment::EndOfPicturesBoxUp)
+        press_30_times();
+    if (QTest::currentTestFailed())
+        return;
+
+    if (shown && moment != Moment::EndOfPicturesBoxUp)
+        QVERIFY2(after != before, "a button on offer answers its press");
+    else
+        QCOMPARE(after, before);
+    // However the presses went, the table offers exactly the buttons it shows,
+    // and no more cards than it has slots for.
+    for (Button each : {Button::Deal, Button::Hit, Button::Stand}) {
+        QAbstractButton* control = button_of(test.tavlo(), each);
+        QCOMPARE(control->isEnabled(), control->isVisible());
+        QCOMPARE(press_offered(control), control->isVisible());
+    }
+    QVERIFY(test.state().ig_last < HAND_SLOTS);
+}
+
+void GameTest::a_close_while_a_box_is_up_waits_for_it_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Close>("close");
+
+    // Exit is a menu command an accessibility client can give while the box
+    // blocks the window, and a program can close a blocked window itself.
+    const std::pair<Close, const char*> closes[] = {{Close::SessionQuit, "session quit"},
+                                                     {Close::ExitCommand, "Exit"},
+                                                     {Close::CloseBox, "window closed"}};
+    for (const auto& [close, name] : closes) {
+        QTest::addRow("%s during About", name) << Box::About << close;
+        QTest::addRow("%s during the end of the pictures", name) << Box::EndOfPictures << close;
+    }
+}
+
+// The real box, up while the reward window is the active window, which the
+// close unloads: the box must not go with it, and the click it belongs to
+// must end before anything is unloaded, or the deal would load the stores
+// and the reward window again after the close.
+void GameTest::a_close_while_a_box_is_up_waits_for_it()
+{
+    QFETCH(Box, box);
+    QFETCH(Close, close);
+
+    StackedSource random;
+    ModalMessageBox messages(QStringLiteral("Tavlo"));
+    Game game(random, messages);
+    RevealWindow& vitra = game.vitra.get();
+    // The reward window becomes active once the game has started, as a
+    // click on it would make it.
+    QVERIFY2(wait_for_frame(game.tavlo) && wait_for_frame(vitra), "the windows were not shown");
+    QVERIFY2(QTest::qWaitForWindowActive(&game.tavlo), "the game never became active");
+    vitra.activateWindow();
+    QVERIFY2(QTest::qWaitForWindowActive(&vitra), "the reward window never became active");
+
+    bool seen = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &game, [&] {
+        if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            return;
+        closer.stop();
+        seen = true;
+        switch (close) {
+        case Close::SessionQuit:
+            return QCoreApplication::quit();
+        case Close::ExitCommand:
+            return game.tavlo.Exit->trigger();
+        case Close::CloseBox:
+            game.tavlo.windowHandle()->close();
+            return;
+        }
+    });
+    // A box the close failed to take down goes after the longest wait, so
+    // that the test fails instead of hanging.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, &game, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(window))
+                window->close();
+    });
+    QTimer::singleShot(0, &game, [&] {
+        closer.start(10);
+        guard.start(WINDOW_WAIT_MS);
+        if (box == Box::About) {
+            game.tavlo.About->trigger();
+        } else {
+            game.reveal.pic_index = PictureStore::LAST_PICTURE;
+            random.stack_hands({"p6", "k6"});
+            game.tavlo.Command1->click();
+        }
+    });
+    QCOMPARE(run_event_loop(), 0);
+    QVERIFY2(seen, "no message box came up as the active modal window");
+    QVERIFY2(guard.isActive(), "the box was still up after the close");
+    // The deal ran to its end, and only then did the game close.
+    if (box == Box::EndOfPictures)
+        QCOMPARE(game.reveal.pic_width.number(), double(PictureStore::SIZES[1].width()));
+
+    QVERIFY(!game.kards.loaded());
+    QVERIFY(!game.girls.loaded());
+    QVERIFY(!game.vitra.loaded());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), window->metaObject()->className());
+}
+
+// Whatever unloads the game while the end of the pictures is up, the deal
+// finds it unloaded and stops there, and so does every later click.
+void GameTest::a_round_stops_once_the_game_has_closed()
+{
+    TestGame test;
+    test.game.reveal.pic_index = PictureStore::LAST_PICTURE;
+    test.messages.while_shown = [&] {
+        test.game.Form_Unload();
+        test.tavlo().hide();
+    };
+    test.deal({"p6", "k6"});
+    QCOMPARE(test.messages.shown.size(), 1);
+    const auto nothing_loaded = [&] {
+        return !test.game.kards.loaded() && !test.game.girls.loaded() && !test.game.vitra.loaded();
+    };
+    QVERIFY(nothing_loaded());
+
+    for (Button each : {Button::Deal, Button::Hit, Button::Stand}) {
+        QVERIFY(press(button_of(test.tavlo(), each)));
+        QMetaObject::invokeMethod(button_of(test.tavlo(), each), "click", Qt::QueuedConnection);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(nothing_loaded());
 }
 
 QTEST_MAIN(GameTest)

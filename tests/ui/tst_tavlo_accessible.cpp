@@ -268,15 +268,18 @@ void TestTavloAccessible::slot_names_follow_what_the_player_sees()
     QCOMPARE(reports_of(tavlo.ig[2]), QStringList{"валет пик | Ваша карта"});
     check_no_report_tells_an_unseen_card();
 
-    // The next deal puts a new face into that slot and hides it: a screen
-    // reader hears the name go, never the new card.
+    // Once the round is over, the next deal puts new faces into that slot
+    // and the dealer's and hides them: a screen reader hears the names go,
+    // never the new cards.
+    test.stand();
+    QCoreApplication::processEvents();
     reports.clear();
     test.deal({"b9", "c9", "pK"}, {"pD", "kK"});
     QCoreApplication::processEvents();
     QCOMPARE(reports_of(tavlo.ig[2]), QStringList{" | "});
     QCOMPARE(reports_of(tavlo.ig[0]), QStringList{"девятка бубен | Ваша карта"});
     QCOMPARE(reports_of(tavlo.ig[1]), QStringList{"девятка червей | Ваша карта"});
-    QCOMPARE(reports_of(tavlo.vr[0]), QStringList{});
+    QCOMPARE(reports_of(tavlo.vr[0]), QStringList{" | "});
     check_no_report_tells_an_unseen_card();
 
     // Stand turns the dealer's cards over.
