@@ -1,3 +1,4 @@
+#include "support/listening_socket.h"
 #include "toolkit/platform_choice.h"
 #include "toolkit/start_facts.h"
 #include "toolkit/wayland_registry.h"
@@ -5,49 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 // Which way the windows reach the screen, from the facts of the desktop; and
 // the facts as the compositor gives them, a silent one included.
 
 namespace {
 
 using Reach = WaylandCompositor::Reach;
-
-// A socket that takes connections and never says a word, as a frozen
-// compositor's does.
-class SilentSocket
-{
-public:
-    explicit SilentSocket(const QString& path) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = path.toLocal8Bit();
-        if (fd_ < 0 || name.size() >= qsizetype(sizeof address.sun_path))
-            return;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        listening_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-                     && ::listen(fd_, 4) == 0;
-    }
-    ~SilentSocket()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    SilentSocket(const SilentSocket&) = delete;
-    SilentSocket& operator=(const SilentSocket&) = delete;
-
-    bool listening() const { return listening_; }
-
-private:
-    int fd_;
-    bool listening_ = false;
-};
 
 // Sets an environment variable, or unsets it for a null value, for as long
 // as it lives, then puts back what was there.
@@ -214,7 +178,7 @@ void TestPlatformChoice::a_compositor_is_asked_within_its_time()
 
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    const SilentSocket silent(runtime.filePath("wayland-silent"));
+    const ListeningSocket silent(runtime.filePath("wayland-silent"));
     QVERIFY(silent.listening());
     const Setting runtime_dir("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     const Setting display("WAYLAND_DISPLAY", wayland_display.toLocal8Bit());
@@ -260,7 +224,7 @@ void TestPlatformChoice::on_wayland_means_one_thing()
 
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    const SilentSocket silent(runtime.filePath("wayland-0"));
+    const ListeningSocket silent(runtime.filePath("wayland-0"));
     QVERIFY(silent.listening());
     const Setting runtime_dir("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     const Setting display("WAYLAND_DISPLAY", wayland_display);

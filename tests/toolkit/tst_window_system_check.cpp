@@ -1,3 +1,4 @@
+#include "support/listening_socket.h"
 #include "toolkit/start_facts.h"
 #include "toolkit/window_system_check.h"
 
@@ -6,12 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
 #include <optional>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 // Why the window system would not open, told from the facts of the set-up;
 // and the message handler that holds Qt's messages while it starts.
@@ -39,38 +35,6 @@ struct Recorder
         if (!echo_on.isEmpty() && text == echo_on)
             qWarning("echo of %s", qPrintable(text));
     }
-};
-
-// A Unix socket that takes connections at `path` until it goes, as a
-// compositor's does.
-class ListeningSocket
-{
-public:
-    explicit ListeningSocket(const QString& path)
-        : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = path.toLocal8Bit();
-        if (fd_ < 0 || name.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-            return;
-        std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
-        listening_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-                     && ::listen(fd_, 4) == 0;
-    }
-    ~ListeningSocket()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    ListeningSocket(const ListeningSocket&) = delete;
-    ListeningSocket& operator=(const ListeningSocket&) = delete;
-
-    bool listening() const { return listening_; }
-
-private:
-    int fd_;
-    bool listening_ = false;
 };
 
 } // namespace
