@@ -1,5 +1,7 @@
 #include "toolkit/sway_ipc.h"
 
+#include <QJsonArray>
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -102,7 +104,43 @@ QByteArray header(quint32 length, quint32 type)
     return bytes;
 }
 
+QRect rect_of(const QJsonValue& value)
+{
+    const QJsonObject rect = value.toObject();
+    return {rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt(),
+            rect.value(QLatin1String("width")).toInt(), rect.value(QLatin1String("height")).toInt()};
+}
+
+std::optional<SwayWindow> find_in(const QJsonObject& node, qint64 pid, const QString& title,
+                                  const QRect& area)
+{
+    const QRect rect = rect_of(node.value(QLatin1String("rect")));
+    const QRect here = node.value(QLatin1String("type")).toString() == QLatin1String("workspace")
+                           ? rect
+                           : area;
+    if (node.value(QLatin1String("pid")).toInteger() == pid
+        && node.value(QLatin1String("name")).toString() == title && !rect.isEmpty()) {
+        // The rectangle holds the window and its border; the title bar,
+        // where there is one, stands above it.
+        const int title_bar = rect_of(node.value(QLatin1String("deco_rect"))).height();
+        return SwayWindow{node.value(QLatin1String("id")).toInteger(),
+                          rect.adjusted(0, -title_bar, 0, 0),
+                          rect_of(node.value(QLatin1String("window_rect"))).translated(rect.topLeft()),
+                          here};
+    }
+    for (const char* children : {"nodes", "floating_nodes"})
+        for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
+            if (std::optional<SwayWindow> window = find_in(child.toObject(), pid, title, here))
+                return window;
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<SwayWindow> find_sway_window(const QJsonObject& tree, qint64 pid, const QString& title)
+{
+    return find_in(tree, pid, title, {});
+}
 
 QString sway_socket()
 {

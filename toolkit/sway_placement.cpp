@@ -3,13 +3,9 @@
 #include "toolkit/sway_ipc.h"
 
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
-#include <optional>
 
 #include <unistd.h>
 
@@ -21,49 +17,14 @@ constexpr int LOOK_EVERY_MS = 50;
 constexpr int LOOKS = 100;
 constexpr int ANSWER_WAIT_MS = 500;
 
-QRect rect_of(const QJsonValue& value)
+QMargins frame_of(const SwayWindow& window)
 {
-    const QJsonObject rect = value.toObject();
-    return {rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt(),
-            rect.value(QLatin1String("width")).toInt(), rect.value(QLatin1String("height")).toInt()};
+    return {window.inside.left() - window.frame.left(), window.inside.top() - window.frame.top(),
+            window.frame.right() - window.inside.right(),
+            window.frame.bottom() - window.inside.bottom()};
 }
 
-// One of this process's windows as sway's tree shows it.
-struct Shown
-{
-    qint64 id = 0;
-    QMargins frame;
-    QRect area;
-};
-
-// sway gives a floating window's title bar apart from its rectangle, which
-// holds the window and its border.
-QMargins frame_of(const QJsonObject& node)
-{
-    const QRect outer = rect_of(node.value(QLatin1String("rect")));
-    const QRect inside = rect_of(node.value(QLatin1String("window_rect")));
-    const int title = rect_of(node.value(QLatin1String("deco_rect"))).height();
-    return {inside.x(), inside.y() + title, outer.width() - inside.x() - inside.width(),
-            outer.height() - inside.y() - inside.height()};
-}
-
-std::optional<Shown> find(const QJsonObject& node, const QString& title, const QRect& area)
-{
-    const QString type = node.value(QLatin1String("type")).toString();
-    const QRect here = type == QLatin1String("workspace") ? rect_of(node.value(QLatin1String("rect")))
-                                                          : area;
-    if (node.value(QLatin1String("pid")).toInteger() == ::getpid()
-        && node.value(QLatin1String("name")).toString() == title
-        && !rect_of(node.value(QLatin1String("rect"))).isEmpty())
-        return Shown{node.value(QLatin1String("id")).toInteger(), frame_of(node), here};
-    for (const char* children : {"nodes", "floating_nodes"})
-        for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
-            if (const std::optional<Shown> shown = find(child.toObject(), title, here))
-                return shown;
-    return std::nullopt;
-}
-
-QByteArray move_to(const Shown& window, QPoint place)
+QByteArray move_to(const SwayWindow& window, QPoint place)
 {
     return QStringLiteral("[con_id=%1] move absolute position %2 %3")
         .arg(window.id)
@@ -96,12 +57,13 @@ private:
         const QString socket = sway_socket();
         const QJsonObject tree =
             ask_sway(socket, SwayRequest::GetTree, {}, ANSWER_WAIT_MS).object();
-        const std::optional<Shown> left = find(tree, left_->windowTitle(), {});
-        const std::optional<Shown> right = find(tree, right_->windowTitle(), {});
+        const std::optional<SwayWindow> left = find_sway_window(tree, ::getpid(), left_->windowTitle());
+        const std::optional<SwayWindow> right =
+            find_sway_window(tree, ::getpid(), right_->windowTitle());
         if (!left || !right)
             return;
         timer_.stop();
-        const auto [left_place, right_place] = places_(left->area, left->frame, right->frame);
+        const auto [left_place, right_place] = places_(left->area, frame_of(*left), frame_of(*right));
         ask_sway(socket, SwayRequest::RunCommand,
                  move_to(*left, left_place) + "; " + move_to(*right, right_place), ANSWER_WAIT_MS);
         deleteLater();
