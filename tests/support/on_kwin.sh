@@ -33,8 +33,9 @@ options=(--virtual --width "${size%x*}" --height "${size#*x}" --socket kwin-test
 if "$work/kwin_wayland" --help 2>/dev/null | grep -q -- --no-kactivities; then
     options+=(--no-kactivities)
 fi
-# Without the permission checks, KWin offers a test its fake input and scripting.
-env -u QT_QPA_PLATFORM KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+# Without the permission checks, KWin offers a test its fake input, its
+# scripting and its screenshots.
+env -u QT_QPA_PLATFORM KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
     "$work/kwin_wayland" "${options[@]}" "$work/announce" >"$KWIN_LOG" 2>&1 &
 started+=($!)
 await "$work/ready" kwin_wayland "$KWIN_LOG"
