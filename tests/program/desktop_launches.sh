@@ -119,29 +119,6 @@ judge() {
       }'
 }
 
-failed=0
-for launch in $(seq 1 "$launches"); do
-    "$program" >"$work/program.log" 2>&1 &
-    pid=$!
-    # Read once both windows have shown and stood still for a moment.
-    last=waiting
-    steady=0
-    for _ in $(seq 1 100); do
-        now=$("windows_$desktop" "$pid" | judge)
-        if [ "$now" != waiting ] && [ "$now" = "$last" ]; then
-            steady=$((steady + 1))
-            [ "$steady" -ge 3 ] && break
-        else
-            steady=0
-        fi
-        last=$now
-        sleep 0.2
-    done
-    [ "$steady" -ge 3 ] || last="FAIL the two windows did not show and stand still within 20 s"
-    echo "launch $launch: $last"
-    case $last in *FAIL*) failed=$((failed + 1)); cat "$work/program.log" ;; esac
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-done
-echo "$((launches - failed)) of $launches launches passed"
-[ "$failed" -eq 0 ]
+verdict() { "windows_$desktop" "$1" | judge; }
+source "$(dirname "$0")/../support/launches.sh"
+launch_and_judge "$program" "$launches" verdict

@@ -96,30 +96,7 @@ read -r -d '' judge <<'JS'
 })()
 JS
 
-failed=0
-for launch in $(seq 1 "$launches"); do
-    "$program" >"$work/program.log" 2>&1 &
-    pid=$!
-    verdict() { shell_eval "${judge//PID/$pid}" | sed -n "s/^(true, '\"\\(.*\\)\"')$/\\1/p"; }
-    # Read once both windows have shown and stood still for a moment.
-    last=waiting
-    steady=0
-    for _ in $(seq 1 100); do
-        now=$(verdict)
-        if [ "$now" != waiting ] && [ "$now" = "$last" ]; then
-            steady=$((steady + 1))
-            [ "$steady" -ge 3 ] && break
-        else
-            steady=0
-        fi
-        last=$now
-        sleep 0.2
-    done
-    [ "$steady" -ge 3 ] || last="FAIL the two windows did not show and stand still within 20 s"
-    echo "launch $launch: $last"
-    case $last in *FAIL*) failed=$((failed + 1)); cat "$work/program.log" ;; esac
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-done
-echo "$((launches - failed)) of $launches launches passed"
-[ "$failed" -eq 0 ]
+# The verdict on the game's windows, by its pid.
+verdict() { shell_eval "${judge//PID/$1}" | sed -n "s/^(true, '\"\\(.*\\)\"')$/\\1/p"; }
+source "$here/../support/launches.sh"
+launch_and_judge "$program" "$launches" verdict
