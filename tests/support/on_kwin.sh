@@ -34,8 +34,10 @@ if "$work/kwin_wayland" --help 2>/dev/null | grep -q -- --no-kactivities; then
     options+=(--no-kactivities)
 fi
 # Without the permission checks, KWin offers a test its fake input, its
-# scripting and its screenshots.
+# scripting and its screenshots; its scripts print through a logging
+# category, which a KWin may keep quiet.
 env -u QT_QPA_PLATFORM KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+    QT_LOGGING_RULES="kwin_scripting.debug=true" \
     "$work/kwin_wayland" "${options[@]}" "$work/announce" >"$KWIN_LOG" 2>&1 &
 started+=($!)
 await "$work/ready" kwin_wayland "$KWIN_LOG"
