@@ -28,6 +28,10 @@ TEST_PACKAGES := desktop-file-utils appstream lintian $(PACKAGE_PACKAGES) $(PICT
 # `make test` also starts the game twenty times under a headless GNOME Shell
 # on Wayland, with XWayland, and reads where GNOME shows its windows.
 GNOME_TEST_PACKAGES := gnome-shell xwayland libglib2.0-bin dbus-daemon
+# And under a headless KWin (KDE Plasma's compositor, with its Breeze frames)
+# and a headless sway, each with XWayland, reading their windows through a
+# KWin script over D-Bus and sway's tree (jq), and under i3 on Xvfb.
+DESKTOP_TEST_PACKAGES := kwin-wayland kwin-style-breeze sway i3-wm jq xwayland dbus-bin dbus-daemon
 # `make screenshot` plays a round on a real X server with a window manager:
 # Xvfb and openbox, xdotool to click, xprop to read the frame, ImageMagick to
 # grab, and a session bus of its own for the game.
@@ -97,7 +101,8 @@ release:
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, where any
 # compiler warning stops the build.
 checked:
-	@$(call install-missing,$(PACKAGES) $(TEST_PACKAGES) $(GNOME_TEST_PACKAGES))
+	@$(call install-missing,$(PACKAGES) $(TEST_PACKAGES) $(GNOME_TEST_PACKAGES) \
+	                        $(DESKTOP_TEST_PACKAGES))
 	cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=Debug -DTAVLO_SANITIZE=ON -DBUILD_TESTING=ON \
 	      -DTAVLO_WARNINGS_AS_ERRORS=ON
 	cmake --build $(CHECKED) -j$(JOBS)

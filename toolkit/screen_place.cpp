@@ -1,5 +1,7 @@
 #include "toolkit/screen_place.h"
 
+#include "toolkit/sway_placement.h"
+
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -167,4 +169,13 @@ void place_side_by_side(QWidget& left, LargestInside left_largest, QPoint left_d
     place();
     place_again_once_framed(left, place);
     place_again_once_framed(right, place);
+    // Natively the compositor places every window; sway can be asked to move them.
+    if (placed_through_sway())
+        place_through_sway(left, right,
+                           [=](const QRect& area, const QMargins& left_frame, const QMargins& right_frame) {
+                               const SideBySide at =
+                                   side_by_side(area, {left_largest(), left_frame, left_design},
+                                                {right_largest(), right_frame, right_design});
+                               return std::pair(at.left, at.right);
+                           });
 }

@@ -27,6 +27,9 @@ std::optional<QString> what_is_missing(const PlatformFacts& platform)
 {
     if (!platform.plugin_found)
         return QStringLiteral("Qt has no %1 platform plugin").arg(quoted(platform.name));
+    if (platform.display_silent)
+        return QStringLiteral("the Wayland compositor at %1 does not answer")
+            .arg(quoted(platform.display.isEmpty() ? QStringLiteral("wayland-0") : platform.display));
     if (!platform.display_answers) {
         switch (platform.server) {
         case PlatformFacts::Server::X11:
@@ -67,15 +70,19 @@ bool failure_explained(const StartFacts& facts)
                           [](const PlatformFacts& platform) { return what_is_missing(platform).has_value(); });
 }
 
-QStringList platforms_asked_for(const QString& qt_qpa_platform, bool wayland_display_set,
+bool wayland_comes_first(const QString& wayland_display, const QString& session_type)
+{
+    return !wayland_display.isEmpty() || session_type == QLatin1String("wayland");
+}
+
+QStringList platforms_asked_for(const QString& qt_qpa_platform, const QString& wayland_display,
                                 const QString& session_type)
 {
     // Qt's own order, as Qt 6.4 logs it under qt.qpa.plugin: the variable
     // replaces the session's choice; each entry is a name with arguments after
-    // colons, and names are not case-sensitive. Otherwise a set
-    // WAYLAND_DISPLAY, even an empty one, or a Wayland session puts Wayland
-    // first, whatever else the session says; X comes last, being Debian's
-    // default platform.
+    // colons, and names are not case-sensitive. Otherwise being on Wayland
+    // puts Wayland first, whatever else the session says; X comes last,
+    // being Debian's default platform.
     if (!qt_qpa_platform.isEmpty()) {
         QStringList names;
         for (const QString& entry : qt_qpa_platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -87,7 +94,7 @@ QStringList platforms_asked_for(const QString& qt_qpa_platform, bool wayland_dis
         return names;
     }
     QStringList names;
-    if (wayland_display_set || session_type == QLatin1String("wayland"))
+    if (wayland_comes_first(wayland_display, session_type))
         names << QStringLiteral("wayland");
     names << QStringLiteral("xcb");
     return names;
@@ -165,7 +172,7 @@ StartFacts gather_start_facts()
                                 QLibraryInfo::path(QLibraryInfo::PluginsPath));
     StartFacts facts;
     for (const QString& name : platforms_asked_for(qEnvironmentVariable("QT_QPA_PLATFORM"),
-                                                   qEnvironmentVariableIsSet("WAYLAND_DISPLAY"),
+                                                   qEnvironmentVariable("WAYLAND_DISPLAY"),
                                                    qEnvironmentVariable("XDG_SESSION_TYPE"))) {
         PlatformFacts platform;
         platform.name = name;

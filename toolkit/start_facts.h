@@ -21,6 +21,9 @@ struct PlatformFacts
     QString display;
     // A connection to that display server could be opened.
     bool display_answers = false;
+    // A Wayland compositor took the connection and then said nothing for as
+    // long as it was given.
+    bool display_silent = false;
 };
 
 struct StartFacts
@@ -38,9 +41,16 @@ QString failure_line(const StartFacts& facts);
 // can explain.
 bool failure_explained(const StartFacts& facts);
 
+// Whether the program is on Wayland: WAYLAND_DISPLAY names a compositor, or
+// the session says it is a Wayland one (its compositor is then at
+// "wayland-0"). An empty WAYLAND_DISPLAY names none: Qt tries Wayland with
+// it and fails at once, as libwayland connects to no socket by that name.
+// This is what "on Wayland" means everywhere in the program.
+bool wayland_comes_first(const QString& wayland_display, const QString& session_type);
+
 // The platforms Qt tries, in order: those QT_QPA_PLATFORM names (each up to
 // its arguments); without it, Wayland first where the session says so, then X.
-QStringList platforms_asked_for(const QString& qt_qpa_platform, bool wayland_display_set,
+QStringList platforms_asked_for(const QString& qt_qpa_platform, const QString& wayland_display,
                                 const QString& session_type);
 
 // The folders Qt looks for platform plugins in, beside `plugins_path`, its

@@ -2,8 +2,9 @@
 #include "toolkit/message_box.h"
 #include "toolkit/picture_formats.h"
 #include "toolkit/qt_translation.h"
+#include "toolkit/platform_choice.h"
 #include "toolkit/session_bus.h"
-#include "toolkit/wayland_decorations.h"
+#include "toolkit/start_facts.h"
 #include "toolkit/window_system_check.h"
 #include "ui/game.h"
 #include "ui/window_icon.h"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -38,12 +40,31 @@ int fail(const QString& why)
 
 bool display_available()
 {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+           || wayland_comes_first(qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                  qEnvironmentVariable("XDG_SESSION_TYPE"));
+}
+
+// Where the windows go through sway's IPC, they still go natively; see
+// toolkit/platform_choice.h for why each desktop gets what it gets.
+std::optional<QString> choose_window_platform()
+{
+    switch (choose_platform(gather_desktop_facts())) {
+    case Platform::XWayland:
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        break;
+    case Platform::NoneAnswers: {
+        // Qt would wait on the compositor for ever.
+        StartFacts facts = gather_start_facts();
+        for (PlatformFacts& platform : facts.platforms)
+            platform.display_silent = platform.server == PlatformFacts::Server::Wayland;
+        return failure_line(facts);
     }
-    return false;
+    case Platform::AsQtChooses:
+    case Platform::WaylandPlacedBySway:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,16 +75,8 @@ int main(int argc, char* argv[])
     if (!display_available())
         return fail(QStringLiteral("no display to open the game on (DISPLAY and WAYLAND_DISPLAY are unset)"));
 
-    // A Wayland compositor that draws no frames, as GNOME's, leaves Qt to draw
-    // a title bar of its own, with buttons the game has no use for, and
-    // places both windows itself, one often over the other. Through XWayland
-    // the desktop draws the frame and the windows stand where the game puts
-    // them. Whoever names a platform keeps it.
-    const bool on_wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                            || qgetenv("XDG_SESSION_TYPE") == "wayland";
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && on_wayland
-        && !qEnvironmentVariableIsEmpty("DISPLAY") && !wayland_compositor_draws_frames())
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (const std::optional<QString> failure = choose_window_platform())
+        return fail(*failure);
 
     // Qt would wait minutes, without a word, for a session bus or an
     // accessibility bus that takes connections and never answers.

@@ -9,7 +9,7 @@
 #   gnome_launches.sh PROGRAM LAYOUT_FACTS [LAUNCHES]
 set -u
 program=$1
-facts=$("$2") || { echo "gnome_launches.sh: no layout facts from $2" >&2; exit 1; }
+facts=$(QT_QPA_PLATFORM=offscreen "$2") || { echo "gnome_launches.sh: no layout facts from $2" >&2; exit 1; }
 eval "$facts"
 launches=${3:-20}
 here=$(dirname "$0")
@@ -103,30 +103,7 @@ judge=${judge//TABLE_WIDEST/$table_largest_width}
 judge=${judge//REWARD_WIDTH/$reward_largest_width}
 judge=${judge//REWARD_HEIGHT/$reward_largest_height}
 
-failed=0
-for launch in $(seq 1 "$launches"); do
-    "$program" >"$work/program.log" 2>&1 &
-    pid=$!
-    verdict() { shell_eval "${judge//PID/$pid}" | sed -n "s/^(true, '\"\\(.*\\)\"')$/\\1/p"; }
-    # Read once both windows have shown and stood still for a moment.
-    last=waiting
-    steady=0
-    for _ in $(seq 1 100); do
-        now=$(verdict)
-        if [ "$now" != waiting ] && [ "$now" = "$last" ]; then
-            steady=$((steady + 1))
-            [ "$steady" -ge 3 ] && break
-        else
-            steady=0
-        fi
-        last=$now
-        sleep 0.2
-    done
-    [ "$steady" -ge 3 ] || last="FAIL the two windows did not show and stand still within 20 s"
-    echo "launch $launch: $last"
-    case $last in *FAIL*) failed=$((failed + 1)); cat "$work/program.log" ;; esac
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-done
-echo "$((launches - failed)) of $launches launches passed"
-[ "$failed" -eq 0 ]
+# The verdict on the game's windows, by its pid.
+verdict() { shell_eval "${judge//PID/$1}" | sed -n "s/^(true, '\"\\(.*\\)\"')$/\\1/p"; }
+source "$here/../support/launches.sh"
+launch_and_judge "$program" "$launches" verdict

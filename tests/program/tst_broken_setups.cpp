@@ -31,6 +31,10 @@ constexpr int WAIT_MS = 15000;
 // A display number no X server listens on.
 const QString NO_SUCH_DISPLAY = QStringLiteral(":9999");
 
+// A compositor's socket, in the game's runtime folder, that takes
+// connections and never answers.
+const QString FROZEN = QStringLiteral("wayland-frozen");
+
 using Settings = QList<std::pair<QString, QString>>;
 
 struct Outcome
@@ -117,6 +121,73 @@ pid_t start_game(const QProcessEnvironment& environment, const QString& errors)
     return failed ? -1 : game;
 }
 
+// An X server of its own, and xev told of every window mapped on it.
+struct WatchedXServer
+{
+    QProcess server;
+    QProcess watcher;
+    QString display;
+    // What went wrong, when something did.
+    QString trouble;
+
+    ~WatchedXServer()
+    {
+        watcher.kill();
+        watcher.waitForFinished(WAIT_MS);
+        server.terminate();
+        server.waitForFinished(WAIT_MS);
+    }
+
+    bool start()
+    {
+        // It writes its display number once it takes connections.
+        server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+                                             "640x480x24"});
+        if (!server.waitForReadyRead(WAIT_MS)) {
+            trouble = QStringLiteral("Xvfb did not start");
+            return false;
+        }
+        display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
+
+        // xev says nothing until something happens on the screen, so a
+        // property is set there until it reports one: then it is surely
+        // listening. Under load the new server now and then turns the first
+        // clients away, so both are asked again until they get through.
+        QByteArray seen;
+        for (int attempt = 0; !seen.contains("PropertyNotify"); ++attempt) {
+            if (attempt >= 15) {
+                trouble = QStringLiteral("xev reported nothing of the new X server within 15 s");
+                return false;
+            }
+            if (watcher.state() == QProcess::NotRunning) {
+                watcher.start(QStringLiteral("xev"), {"-display", display, "-root", "-event",
+                                                      "substructure", "-event", "property"});
+                watcher.waitForStarted(WAIT_MS);
+            }
+            QProcess::execute(QStringLiteral("xprop"), {"-display", display, "-root", "-f",
+                                                        "TAVLO_TEST", "8s", "-set", "TAVLO_TEST",
+                                                        "listening"});
+            if (watcher.waitForReadyRead(1000))
+                seen += watcher.readAll();
+        }
+        return true;
+    }
+
+    // Waits until this many windows have been mapped since the last wait.
+    bool await_windows(int count)
+    {
+        QByteArray seen;
+        while (seen.count("MapNotify") < count) {
+            if (!watcher.waitForReadyRead(WAIT_MS)) {
+                trouble = QStringLiteral("%1 windows did not map on the X server").arg(count);
+                return false;
+            }
+            seen += watcher.readAll();
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Settings)
@@ -135,16 +206,22 @@ private slots:
     void a_platform_that_cannot_tell_why_is_followed_by_qts_words();
     void a_silent_bus_is_given_up_data();
     void a_silent_bus_is_given_up();
+    void a_silent_compositor_leaves_the_game_to_x();
+    void with_no_x_server_the_game_stays_native_data();
+    void with_no_x_server_the_game_stays_native();
 
 private:
     QProcessEnvironment environment(const Settings& settings) const;
     void verify_one_line(const Outcome& outcome, const QString& line);
     QTemporaryDir runtime_;
+    std::unique_ptr<ListeningSocket> frozen_;
 };
 
 void TestBrokenSetups::initTestCase()
 {
     QVERIFY(runtime_.isValid());
+    frozen_ = std::make_unique<ListeningSocket>(runtime_.filePath(FROZEN));
+    QVERIFY(frozen_->listening());
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + NO_SUCH_DISPLAY.mid(1)));
 }
 
@@ -155,7 +232,8 @@ QProcessEnvironment TestBrokenSetups::environment(const Settings& settings) cons
     // starts one that could outlive the test.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "QT_PLUGIN_PATH"})
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "QT_PLUGIN_PATH",
+          "SWAYSOCK"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
@@ -199,6 +277,16 @@ void TestBrokenSetups::no_window_system_is_one_line_data()
     QTest::newRow("a platform Qt does not have")
         << Settings{{"QT_QPA_PLATFORM", "nowhere"}}
         << "tavlo: cannot open a window: Qt has no \"nowhere\" platform plugin";
+    QTest::newRow("an empty WAYLAND_DISPLAY names no compositor")
+        << Settings{{"WAYLAND_DISPLAY", ""}}
+        << "tavlo: no display to open the game on (DISPLAY and WAYLAND_DISPLAY are unset)";
+    const QString silent = "tavlo: cannot open a window: the Wayland compositor at \"" + FROZEN
+                           + "\" does not answer and ";
+    QTest::newRow("a compositor that never answers, no X display")
+        << Settings{{"WAYLAND_DISPLAY", FROZEN}} << silent + no_x;
+    QTest::newRow("a compositor that never answers, no X server at DISPLAY")
+        << Settings{{"WAYLAND_DISPLAY", FROZEN}, {"DISPLAY", NO_SUCH_DISPLAY}}
+        << silent + "no X server at display \"" + NO_SUCH_DISPLAY + "\"";
 }
 
 void TestBrokenSetups::no_window_system_is_one_line()
@@ -251,46 +339,77 @@ void TestBrokenSetups::no_jpeg_decoder_is_one_line()
 
 void TestBrokenSetups::the_x_server_dying_is_one_line()
 {
-    // An X server of its own: it writes its display number once it takes connections.
-    QProcess x_server;
-    x_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
-                                           "640x480x24"});
-    QVERIFY2(x_server.waitForReadyRead(WAIT_MS), "Xvfb did not start");
-    const QString display = QLatin1Char(':') + QString::fromLatin1(x_server.readLine()).trimmed();
-
-    // Told of every window mapped on the screen, to know when the game is up.
-    // It says nothing until something happens there, so a property is set on
-    // the screen until it reports one: then it is surely listening. Under load
-    // the new server now and then turns the first clients away, so both are
-    // asked again until they get through.
-    QProcess watcher;
-    QByteArray seen;
-    for (int attempt = 0; !seen.contains("PropertyNotify"); ++attempt) {
-        QVERIFY2(attempt < 15, "xev reported nothing of the new X server within 15 s");
-        if (watcher.state() == QProcess::NotRunning) {
-            watcher.start(QStringLiteral("xev"), {"-display", display, "-root", "-event",
-                                                  "substructure", "-event", "property"});
-            QVERIFY(watcher.waitForStarted(WAIT_MS));
-        }
-        QProcess::execute(QStringLiteral("xprop"), {"-display", display, "-root", "-f",
-                                                    "TAVLO_TEST", "8s", "-set", "TAVLO_TEST",
-                                                    "listening"});
-        if (watcher.waitForReadyRead(1000))
-            seen += watcher.readAll();
-    }
-
+    WatchedXServer x;
+    QVERIFY2(x.start(), qPrintable(x.trouble));
     QProcess game;
-    game.setProcessEnvironment(environment({{"DISPLAY", display}}));
+    game.setProcessEnvironment(environment({{"DISPLAY", x.display}}));
     game.start(QStringLiteral(TAVLO_PROGRAM), {});
+    QVERIFY2(x.await_windows(2), qPrintable(x.trouble));
+    x.server.terminate();
+    verify_one_line(finish(game), "tavlo: the connection to the X server at \"" + x.display + "\" broke");
+    QVERIFY(x.server.waitForFinished(WAIT_MS));
+}
 
-    seen.clear();
-    while (seen.count("MapNotify") < 2) {
-        QVERIFY2(watcher.waitForReadyRead(WAIT_MS), "the game's two windows did not map");
-        seen += watcher.readAll();
-    }
-    x_server.terminate();
-    verify_one_line(finish(game), "tavlo: the connection to the X server at \"" + display + "\" broke");
-    QVERIFY(x_server.waitForFinished(WAIT_MS));
+void TestBrokenSetups::a_silent_compositor_leaves_the_game_to_x()
+{
+    // Qt would wait on the compositor for ever; the game asks it for a
+    // second, then takes the X server.
+    WatchedXServer x;
+    QVERIFY2(x.start(), qPrintable(x.trouble));
+    QProcess game;
+    game.setProcessEnvironment(environment({{"WAYLAND_DISPLAY", FROZEN}, {"DISPLAY", x.display}}));
+    game.start(QStringLiteral(TAVLO_PROGRAM), {});
+    QVERIFY(game.waitForStarted(WAIT_MS));
+    QVERIFY2(x.await_windows(2), qPrintable(x.trouble));
+    QCOMPARE(game.state(), QProcess::Running);
+    game.kill();
+    game.waitForFinished(WAIT_MS);
+}
+
+void TestBrokenSetups::with_no_x_server_the_game_stays_native_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::newRow("DISPLAY names no X server") << NO_SUCH_DISPLAY;
+    QTest::newRow("DISPLAY unset") << QString();
+}
+
+void TestBrokenSetups::with_no_x_server_the_game_stays_native()
+{
+    QFETCH(QString, display);
+
+    // weston draws no frames, where XWayland would be chosen if it answered.
+    QProcess weston;
+    weston.setProcessEnvironment(environment({}));
+    weston.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=wayland-weston",
+                                           "--idle-time=0", "--no-config"});
+    QVERIFY(weston.waitForStarted(WAIT_MS));
+    const QString socket = runtime_.filePath(QStringLiteral("wayland-weston"));
+    QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(socket); }, WAIT_MS),
+             "weston did not open its socket");
+
+    // libwayland tells every request the game makes, the windows' titles included.
+    Settings settings{{"WAYLAND_DISPLAY", "wayland-weston"}, {"WAYLAND_DEBUG", "client"}};
+    if (!display.isEmpty())
+        settings.append({"DISPLAY", display});
+    QProcess game;
+    game.setProcessEnvironment(environment(settings));
+    game.start(QStringLiteral(TAVLO_PROGRAM), {});
+    QVERIFY(game.waitForStarted(WAIT_MS));
+    game.setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    const auto titled = [&](const char* title) {
+        return said.contains(QByteArray(".set_title(\"") + title + "\")");
+    };
+    while (!(titled("Tavlo") && titled("Form1")) && game.state() == QProcess::Running
+           && game.waitForReadyRead(WAIT_MS))
+        said += game.readAllStandardError();
+    QVERIFY2(titled("Tavlo") && titled("Form1"),
+             qPrintable("the game opened no windows on weston; it said: "
+                        + QString::fromLocal8Bit(said.right(2000))));
+    game.kill();
+    game.waitForFinished(WAIT_MS);
+    weston.terminate();
+    QVERIFY(weston.waitForFinished(WAIT_MS));
 }
 
 void TestBrokenSetups::a_platform_that_cannot_tell_why_is_followed_by_qts_words_data()

@@ -1,5 +1,6 @@
 #include "support/frames.h"
 #include "support/test_game.h"
+#include "toolkit/sway_ipc.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -7,12 +8,16 @@
 #include <QScreen>
 #include <QTest>
 
+#include <optional>
+
+#include <unistd.h>
 #include <xcb/xcb.h>
 
-// The two windows side by side on a real X server with a window manager,
-// through the widest rounds a deck can give: whatever the player clicks,
-// neither window may cover the other, and both stay within the screen's
-// work area. ctest runs this under openbox on a 1600x1000 screen.
+// The two windows side by side under a real window manager, through the
+// widest rounds a deck can give: whatever the player clicks, neither window
+// may cover the other, and both stay within the screen's work area. ctest
+// runs this on a 1600x1000 screen under openbox and i3 on X11, under KWin
+// through XWayland and natively under sway, as the game chooses on each.
 
 namespace {
 
@@ -28,7 +33,8 @@ struct WideRound
 // Jacks and queens are the lowest cards: eight of them make 20.
 const QStringList LOW = {"pV", "kV", "bV", "cV", "pD", "kD", "bD", "cD"};
 
-// The window manager's work area, as it publishes it on the root window.
+// The window manager's work area, as it publishes it on the root window;
+// invalid where it publishes none.
 QRect work_area()
 {
     QProcess xprop;
@@ -58,6 +64,52 @@ int server_width(QWidget& window)
     return width;
 }
 
+// Where the window manager shows the two windows, and the area they may use.
+struct Shown
+{
+    QRect table;
+    QRect reward;
+    QRect area;
+};
+
+bool natively_under_sway()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+// The window manager answers each resize in turn, and Qt learns of every
+// answer from an event: once the server has the width a click asked for, Qt
+// has taken every answer before it. A click that came sooner would read the
+// width of an answer still on its way.
+std::optional<Shown> shown_on_x11(TestGame& test)
+{
+    QWidget& tavlo = test.tavlo();
+    const int wanted = tavlo.width();
+    if (server_width(tavlo) != wanted || (QCoreApplication::processEvents(), tavlo.width() != wanted))
+        return std::nullopt;
+    return Shown{tavlo.frameGeometry(), test.vitra().frameGeometry(),
+                 QGuiApplication::primaryScreen()->availableGeometry()};
+}
+
+// Natively, only sway knows where the windows stand: its tree, once it has
+// both windows at the sizes Qt gave them.
+std::optional<Shown> shown_by_sway(TestGame& test)
+{
+    const QJsonObject tree =
+        ask_sway(sway_socket(), SwayRequest::GetTree, {}, WINDOW_WAIT_MS).object();
+    const auto table = find_sway_window(tree, ::getpid(), test.tavlo().windowTitle());
+    const auto reward = find_sway_window(tree, ::getpid(), test.vitra().windowTitle());
+    if (!table || !reward || table->inside.size() != test.tavlo().size()
+        || reward->inside.size() != test.vitra().size())
+        return std::nullopt;
+    return Shown{table->frame, reward->frame, table->area};
+}
+
+std::optional<Shown> shown(TestGame& test)
+{
+    return natively_under_sway() ? shown_by_sway(test) : shown_on_x11(test);
+}
+
 QString described(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -81,45 +133,39 @@ private:
 
 void TestSideBySide::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    if (natively_under_sway())
+        QVERIFY2(!sway_socket().isEmpty(), "natively, this runs under sway");
+    else
+        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     const QSize size = QGuiApplication::primaryScreen()->size();
     QCOMPARE(size, QSize(1600, 1000));
 }
 
 void TestSideBySide::qt_reads_the_window_managers_work_area()
 {
+    if (natively_under_sway())
+        QSKIP("Wayland tells a client no work area; sway's tree gives it");
+    // i3 publishes none; Qt then takes the whole screen.
     const QRect published = work_area();
-    QVERIFY2(published.isValid(), "the window manager publishes _NET_WORKAREA");
-    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), published);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QCOMPARE(screen->availableGeometry(), published.isValid() ? published : screen->geometry());
 }
 
 void TestSideBySide::check_apart(TestGame& test, const QString& after)
 {
-    // The window manager answers each resize in turn, and Qt learns of every
-    // answer from an event: wait until the server has the width the click
-    // asked for, then take every answer that came before it. A click that
-    // came sooner would read the width of an answer still on its way.
-    QWidget& tavlo = test.tavlo();
-    const int wanted = tavlo.width();
     // qWaitFor looks again every 10 ms; QTRY's 50 ms step after each of
     // some 500 clicks would be most of the run.
-    const bool agreed = QTest::qWaitFor(
-        [&] {
-            return server_width(tavlo) == wanted
-                   && (QCoreApplication::processEvents(), tavlo.width() == wanted);
-        },
-        WINDOW_WAIT_MS);
-    QVERIFY2(agreed, qPrintable(after + QStringLiteral(": the X server and Qt agree on the width %1")
-                                            .arg(wanted)));
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect table = test.tavlo().frameGeometry();
-    const QRect reward = test.vitra().frameGeometry();
-    const QString where = after + QStringLiteral(": table ") + described(table)
-                          + QStringLiteral(", reward ") + described(reward)
-                          + QStringLiteral(", area ") + described(area);
-    QVERIFY2(!table.intersects(reward), qPrintable(where));
-    QVERIFY2(area.contains(table), qPrintable(where));
-    QVERIFY2(area.contains(reward), qPrintable(where));
+    std::optional<Shown> now;
+    const bool agreed = QTest::qWaitFor([&] { return (now = shown(test)).has_value(); }, WINDOW_WAIT_MS);
+    QVERIFY2(agreed, qPrintable(after + QStringLiteral(": the window manager shows the sizes %1 and %2")
+                                            .arg(described(test.tavlo().geometry()),
+                                                 described(test.vitra().geometry()))));
+    const QString where = after + QStringLiteral(": table ") + described(now->table)
+                          + QStringLiteral(", reward ") + described(now->reward)
+                          + QStringLiteral(", area ") + described(now->area);
+    QVERIFY2(!now->table.intersects(now->reward), qPrintable(where));
+    QVERIFY2(now->area.contains(now->table), qPrintable(where));
+    QVERIFY2(now->area.contains(now->reward), qPrintable(where));
 }
 
 void TestSideBySide::no_click_makes_one_window_cover_the_other_data()
@@ -135,11 +181,18 @@ void TestSideBySide::no_click_makes_one_window_cover_the_other()
     QFETCH(int, rounds);
 
     TestGame test;
-    QVERIFY(wait_for_frame(test.tavlo()));
+    // Natively, Qt knows nothing of the frame sway draws.
+    QVERIFY(natively_under_sway() ? QTest::qWaitForWindowExposed(&test.tavlo())
+                                  : wait_for_frame(test.tavlo()));
     QVERIFY(QTest::qWaitForWindowExposed(&test.vitra()));
-    // The main window is placed again once openbox has framed it.
-    QTRY_VERIFY2(test.tavlo().frameGeometry().right() < test.vitra().frameGeometry().left(),
-                 "the reward window to the right of the framed main window");
+    // The main window is placed again once the window manager has framed it;
+    // sway moves both once it shows them.
+    const auto beside = [&] {
+        const std::optional<Shown> now = shown(test);
+        return now && now->table.right() < now->reward.left();
+    };
+    QVERIFY2(QTest::qWaitFor(beside, WINDOW_WAIT_MS),
+             "the reward window to the right of the framed main window");
     check_apart(test, QStringLiteral("start"));
     if (QTest::currentTestFailed())
         return;

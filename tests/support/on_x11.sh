@@ -1,14 +1,19 @@
 #!/bin/bash
-# Runs a command on an X server of its own, with openbox framing its windows
-# as a desktop's window manager does, and a D-Bus session bus of its own.
-# Everything it starts ends with it; the command's status is its status.
-#   on_x11.sh [-screen WIDTHxHEIGHT] command [argument...]
+# Runs a command on an X server of its own, with a window manager framing its
+# windows as a desktop's does (openbox, or i3 with its bar), and a D-Bus
+# session bus of its own. Everything it starts ends with it; the command's
+# status is its status.
+#   on_x11.sh [-screen WIDTHxHEIGHT] [-wm openbox|i3] command [argument...]
 set -u
 size=1024x768
-if [ "${1:-}" = -screen ]; then
-    size=$2
-    shift 2
-fi
+manager=openbox
+while true; do
+    case ${1:-} in
+    -screen) size=$2; shift 2 ;;
+    -wm) manager=$2; shift 2 ;;
+    *) break ;;
+    esac
+done
 source "$(dirname "$0")/session.sh"
 mkfifo "$work/display" "$work/managing" || exit 1
 
@@ -19,10 +24,30 @@ await "$work/display" Xvfb "$work/xvfb.log"
 export DISPLAY=":$ready"
 unset WAYLAND_DISPLAY
 
-# openbox runs its start-up command once it manages the screen.
-openbox --sm-disable --startup "sh -c 'echo >$work/managing'" >"$work/openbox.log" 2>&1 &
+# Each window manager runs a command of ours once it manages the screen.
+case $manager in
+openbox)
+    openbox --sm-disable --startup "sh -c 'echo >$work/managing'" >"$work/wm.log" 2>&1 &
+    ;;
+i3)
+    # i3's own defaults, and the bar its default configuration has.
+    cat >"$work/i3.config" <<CONFIG
+# i3 config file (v4)
+font pango:DejaVu Sans 8
+bar {
+    status_command i3status
+}
+exec --no-startup-id sh -c 'echo >$work/managing'
+CONFIG
+    i3 -c "$work/i3.config" >"$work/wm.log" 2>&1 &
+    ;;
+*)
+    echo "on_x11.sh: no window manager called $manager" >&2
+    exit 1
+    ;;
+esac
 started+=($!)
-await "$work/managing" openbox "$work/openbox.log"
+await "$work/managing" "$manager" "$work/wm.log"
 
 start_bus
 run_bounded "$@"

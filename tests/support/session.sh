@@ -35,8 +35,9 @@ start_bus() {
     export DBUS_SESSION_BUS_ADDRESS=$ready
 }
 
-# The command under test may run this long, well within ctest's 120 s.
-limit=100
+# The command under test may run this long, well within ctest's 120 s; a
+# test given more time by ctest names its own limit in RUN_LIMIT.
+limit=${RUN_LIMIT:-100}
 
 # Runs the command under test, ending it if it outlives the limit.
 run_bounded() {

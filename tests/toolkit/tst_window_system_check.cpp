@@ -120,35 +120,35 @@ void TestWindowSystemCheck::failure_line_says_what_is_missing()
 void TestWindowSystemCheck::platforms_are_asked_for_in_qts_order_data()
 {
     QTest::addColumn<QString>("qt_qpa_platform");
-    QTest::addColumn<bool>("wayland_display_set");
+    QTest::addColumn<QString>("wayland_display");
     QTest::addColumn<QString>("session_type");
     QTest::addColumn<QStringList>("platforms");
 
     const QStringList x_only{"xcb"};
     const QStringList wayland_then_x{"wayland", "xcb"};
-    QTest::newRow("nothing set") << "" << false << "" << x_only;
-    QTest::newRow("WAYLAND_DISPLAY set") << "" << true << "" << wayland_then_x;
-    QTest::newRow("a Wayland session") << "" << false << "wayland" << wayland_then_x;
-    QTest::newRow("an X11 session") << "" << false << "x11" << x_only;
-    // As Qt 6.4 does: a set WAYLAND_DISPLAY outweighs the session's type,
-    // and counts even when empty.
-    QTest::newRow("an X11 session with WAYLAND_DISPLAY") << "" << true << "x11" << wayland_then_x;
+    QTest::newRow("nothing set") << "" << "" << "" << x_only;
+    QTest::newRow("WAYLAND_DISPLAY set") << "" << "wayland-1" << "" << wayland_then_x;
+    QTest::newRow("a Wayland session") << "" << "" << "wayland" << wayland_then_x;
+    QTest::newRow("an X11 session") << "" << "" << "x11" << x_only;
+    // As Qt 6.4 does: a WAYLAND_DISPLAY outweighs the session's type. An
+    // empty one names no compositor, which Qt finds out at once.
+    QTest::newRow("an X11 session with WAYLAND_DISPLAY") << "" << "w" << "x11" << wayland_then_x;
     QTest::newRow("QT_QPA_PLATFORM replaces the session's choice")
-        << "xcb" << true << "wayland" << x_only;
+        << "xcb" << "w" << "wayland" << x_only;
     QTest::newRow("arguments after the name")
-        << "offscreen:configfile=/tmp/screen.json" << false << "" << QStringList{"offscreen"};
+        << "offscreen:configfile=/tmp/screen.json" << "" << "" << QStringList{"offscreen"};
     QTest::newRow("a list, in its order, in any case")
-        << "Wayland-EGL;XCB" << false << "" << QStringList{"wayland-egl", "xcb"};
-    QTest::newRow("separators only") << ";" << true << "" << QStringList{};
+        << "Wayland-EGL;XCB" << "" << "" << QStringList{"wayland-egl", "xcb"};
+    QTest::newRow("separators only") << ";" << "w" << "" << QStringList{};
 }
 
 void TestWindowSystemCheck::platforms_are_asked_for_in_qts_order()
 {
     QFETCH(QString, qt_qpa_platform);
-    QFETCH(bool, wayland_display_set);
+    QFETCH(QString, wayland_display);
     QFETCH(QString, session_type);
     QFETCH(QStringList, platforms);
-    QCOMPARE(platforms_asked_for(qt_qpa_platform, wayland_display_set, session_type), platforms);
+    QCOMPARE(platforms_asked_for(qt_qpa_platform, wayland_display, session_type), platforms);
 }
 
 void TestWindowSystemCheck::plugin_folders_are_qts()
