@@ -33,6 +33,14 @@ QString face_name(int card_index)
            + QLatin1String(rank_texts[card_index / 4]);
 }
 
+int card_named(const QString& face)
+{
+    for (int card = 0; card < CARD_COUNT; ++card)
+        if (face_name(card) == face)
+            return card;
+    return -1;
+}
+
 QString card_name(int card_index)
 {
     return QString::fromUtf8(rank_names[card_index / 4]) + QLatin1Char(' ')

@@ -18,6 +18,9 @@ int card_index(const TaggedValue& card);
 
 // Suit letter (p, k, b, c) and rank text (6..10, V, D, K, T): "p6" .. "cT".
 QString face_name(int card_index);
+// The other way: the card a face name names ("cT" is 35), or -1 for any
+// other text.
+int card_named(const QString& face_name);
 
 // The card as a Russian player names it: rank, then suit in the genitive,
 // "шестёрка пик" .. "туз червей". Screen readers speak it.

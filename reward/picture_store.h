@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reward_picture_sizes.h"
+#include "toolkit/twips.h"
+
 #include <QPixmap>
 #include <QSizeF>
 
@@ -11,13 +14,15 @@
 class PictureStore
 {
 public:
-    static constexpr int LAST_PICTURE = 10;
+    static constexpr int LAST_PICTURE = int(REWARD_PICTURE_PIXELS.size()) - 1;
     // Each picture's natural size in twips, by index: what the window sizes
     // itself by, known without opening a file.
-    static constexpr std::array<QSizeF, LAST_PICTURE + 1> SIZES = {{
-        {3090, 6300}, {4245, 6300}, {3615, 6300}, {3600, 6300}, {4395, 6195}, {3705, 6300},
-        {3090, 6300}, {3870, 6300}, {5430, 6150}, {3930, 6300}, {3585, 6300},
-    }};
+    static constexpr std::array<QSizeF, LAST_PICTURE + 1> SIZES = [] {
+        std::array<QSizeF, LAST_PICTURE + 1> sizes;
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            sizes[i] = QSizeF(REWARD_PICTURE_PIXELS[i]) * TWIPS_PER_PIXEL;
+        return sizes;
+    }();
 
     QPixmap girl(int index);
 

@@ -1,5 +1,6 @@
 #include "toolkit/image_view.h"
 
+#include "toolkit/accessible_factory.h"
 #include "toolkit/atspi_visibility.h"
 #include "toolkit/image_view_accessible.h"
 
@@ -10,7 +11,7 @@
 ImageView::ImageView(QWidget* parent)
     : QWidget(parent)
 {
-    install_image_view_accessibility();
+    install_accessible<ImageView, ImageViewAccessible>();
 }
 
 void ImageView::set_picture(const QPixmap& picture, const QString& subject)

@@ -17,6 +17,3 @@ public:
 private:
     const ImageView& view() const;
 };
-
-// Makes Qt use ImageViewAccessible for every image view; installs once.
-void install_image_view_accessibility();

@@ -1,30 +1,15 @@
 #include "toolkit/text_box.h"
 
+#include "toolkit/accessible_factory.h"
+
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-namespace {
-
-QAccessibleInterface* text_box_interface(const QString& class_name, QObject* object)
-{
-    if (class_name != QLatin1String("TextBox"))
-        return nullptr;
-    auto* box = qobject_cast<TextBox*>(object);
-    return box ? new TextBoxAccessible(box) : nullptr;
-}
-
-} // namespace
-
 TextBox::TextBox(const QString& text, QWidget* parent)
     : QLineEdit(text, parent)
 {
-    // Qt asks its factories only when a screen reader or a test looks.
-    static const bool installed = [] {
-        QAccessible::installFactory(&text_box_interface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    install_accessible<TextBox, TextBoxAccessible>();
 }
 
 TextBoxAccessible::TextBoxAccessible(TextBox* box)

@@ -2,7 +2,7 @@
 # the pictures listed below, each byte for byte the file committed under
 # EXPECTED, and the picture folders under EXPECTED hold nothing else.
 # Usage: cmake -DGENERATOR=... -DEXPECTED=.../assets -DOUTPUT=... -DICON_SIZES=16;22;...
-#              -P reproduce_pictures.cmake
+#              -DLAST_REWARD_PICTURE=10 -P reproduce_pictures.cmake
 get_filename_component(EXPECTED "${EXPECTED}" ABSOLUTE)
 get_filename_component(OUTPUT "${OUTPUT}" ABSOLUTE)
 file(REMOVE_RECURSE "${OUTPUT}")
@@ -20,7 +20,7 @@ foreach(scale "" "@2x")
       list(APPEND expected cards/${suit}${rank}${scale}.jpg)
     endforeach()
   endforeach()
-  foreach(i RANGE 10)
+  foreach(i RANGE ${LAST_REWARD_PICTURE})
     list(APPEND expected girls/girl${i}${scale}.jpg)
   endforeach()
 endforeach()

@@ -16,6 +16,8 @@ class TestCards : public QObject
 private slots:
     void every_value_has_a_face_and_points_data();
     void every_value_has_a_face_and_points();
+    void a_face_name_names_one_card_data();
+    void a_face_name_names_one_card();
     void totals_data();
     void totals();
     void show_card_gives_the_face_at_its_natural_size();
@@ -73,6 +75,25 @@ void TestCards::every_value_has_a_face_and_points()
     QCOMPARE(total.number(), double(points));
 }
 
+void TestCards::a_face_name_names_one_card_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("card");
+    for (int card = 0; card < CARD_COUNT; ++card)
+        QTest::addRow("%s", qPrintable(face_name(card))) << face_name(card) << card;
+    QTest::newRow("a rank no card has") << "p5" << -1;
+    QTest::newRow("a suit no card has") << "x6" << -1;
+    QTest::newRow("a Cyrillic rank") << "pТ" << -1;
+    QTest::newRow("nothing") << "" << -1;
+}
+
+void TestCards::a_face_name_names_one_card()
+{
+    QFETCH(QString, face);
+    QFETCH(int, card);
+    QCOMPARE(card_named(face), card);
+}
+
 void TestCards::totals_data()
 {
     QTest::addColumn<QStringList>("faces");
@@ -98,11 +119,8 @@ void TestCards::totals()
     QFETCH(QString, total);
 
     TaggedValue sum;
-    for (const QString& face : faces) {
-        for (int card = 0; card < CARD_COUNT; ++card)
-            if (face_name(card) == face)
-                add_points(TaggedValue::single(static_cast<float>(card)), sum);
-    }
+    for (const QString& face : faces)
+        add_points(TaggedValue::single(static_cast<float>(card_named(face))), sum);
     QCOMPARE(sum.kind(), TaggedValue::Kind::Integer);
     QCOMPARE(sum.text(), total);
 }

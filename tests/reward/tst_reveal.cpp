@@ -10,16 +10,24 @@ namespace {
 
 enum class Action { DealToWin, DealToLose, DealToBust, DealGolden, Stand, Hit };
 
-// One click and what the reward window shows after it. A height to set before
-// the click stands in for rounds played to get there.
+// The picture the sequence is on, as the last deal recorded it.
+struct Recorded
+{
+    int pic_index;
+    float pic_width;
+    int pic_height;
+};
+constexpr Recorded PICTURE_1{.pic_index = 1, .pic_width = 4245, .pic_height = 6300};
+constexpr Recorded PICTURE_2{.pic_index = 2, .pic_width = 3615, .pic_height = 6300};
+
+// One click and what the reward window shows after it: its height, and the
+// picture, as wide as the window. A size set before the click stands in for
+// rounds played to get there.
 struct Step
 {
     Action action;
     float height;
-    float width;
-    int pic_index;
-    float pic_width;
-    int pic_height;
+    Recorded picture;
     float height_before = NAN;
     float width_before = NAN;
 };
@@ -62,15 +70,20 @@ void reveal_fully(TestGame& test)
     set_outer_height(test.vitra(), test.game.reveal.pic_height);
 }
 
-void deal_until_picture(TestGame& test, int index)
+// Plays whole pictures until the sequence reaches picture `index`; false if
+// a whole cycle of the pictures goes by without it.
+[[nodiscard]] bool deal_until_picture(TestGame& test, int index)
 {
     play(test, Action::DealToLose);
     test.stand();
-    while (test.game.reveal.pic_index != index) {
+    for (int deals = 0; test.game.reveal.pic_index != index; ++deals) {
+        if (deals > PictureStore::LAST_PICTURE + 1)
+            return false;
         reveal_fully(test);
         play(test, Action::DealToLose);
         test.stand();
     }
+    return true;
 }
 
 } // namespace
@@ -97,65 +110,65 @@ void TestReveal::the_window_follows_each_result_data()
     // Heights are whole pixels: 213 is 210 on screen, 87.75 is 90.
     using enum Action;
     QTest::newRow("first deal moves to picture 1 at 213")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1}};
     QTest::newRow("first deal advances whatever the cards")
-        << QList<Step>{{DealToWin, 210, 4245, 1, 4245, 6300}};
+        << QList<Step>{{.action = DealToWin, .height = 210, .picture = PICTURE_1}};
     QTest::newRow("golden hand on the first deal stays at 213")
-        << QList<Step>{{DealGolden, 210, 4245, 1, 4245, 6300}};
+        << QList<Step>{{.action = DealGolden, .height = 210, .picture = PICTURE_1}};
     QTest::newRow("a win from below 250 starts at 300")
-        << QList<Step>{{DealToWin, 210, 4245, 1, 4245, 6300},
-                       {Stand, 720, 4245, 1, 4245, 6300}};
+        << QList<Step>{{.action = DealToWin, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 720, .picture = PICTURE_1}};
     QTest::newRow("a loss from 240 ends at 300 less a twentieth")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 90, 4245, 1, 4245, 6300, 240}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 90, .picture = PICTURE_1, .height_before = 240}};
     // 255 is 17 pixels, the lowest whole-pixel height not below 250.
     QTest::newRow("a win from 255, a pixel above 250, is not raised first")
-        << QList<Step>{{DealToWin, 210, 4245, 1, 4245, 6300},
-                       {Stand, 675, 4245, 1, 4245, 6300, 255}};
+        << QList<Step>{{.action = DealToWin, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 675, .picture = PICTURE_1, .height_before = 255}};
     QTest::newRow("a loss from 255 takes a twentieth of 255")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 45, 4245, 1, 4245, 6300, 255}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 45, .picture = PICTURE_1, .height_before = 255}};
     QTest::newRow("a loss from 1005 takes a twentieth")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 795, 4245, 1, 4245, 6300, 1005}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 795, .picture = PICTURE_1, .height_before = 1005}};
     QTest::newRow("the next deal lifts a low window to 213")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 90, 4245, 1, 4245, 6300},
-                       {DealToLose, 210, 4245, 1, 4245, 6300}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 90, .picture = PICTURE_1},
+                       {.action = DealToLose, .height = 210, .picture = PICTURE_1}};
     QTest::newRow("a golden hand later grows by a tenth")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 90, 4245, 1, 4245, 6300},
-                       {DealGolden, 510, 4245, 1, 4245, 6300}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 90, .picture = PICTURE_1},
+                       {.action = DealGolden, .height = 510, .picture = PICTURE_1}};
     QTest::newRow("golden hand on an advancing deal grows by the old picture's tenth")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 90, 4245, 1, 4245, 6300},
-                       {DealGolden, 630, 3615, 2, 3615, 6300, 6300}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 90, .picture = PICTURE_1},
+                       {.action = DealGolden, .height = 630, .picture = PICTURE_2, .height_before = 6300}};
     QTest::newRow("a bust below 213 sets 213 and removes nothing")
-        << QList<Step>{{DealToBust, 210, 4245, 1, 4245, 6300},
-                       {Hit, 210, 4245, 1, 4245, 6300}};
+        << QList<Step>{{.action = DealToBust, .height = 210, .picture = PICTURE_1},
+                       {.action = Hit, .height = 210, .picture = PICTURE_1}};
     QTest::newRow("a bust above 213 takes a twentieth")
-        << QList<Step>{{DealToBust, 210, 4245, 1, 4245, 6300},
-                       {Hit, 1125, 4245, 1, 4245, 6300, 1335}};
+        << QList<Step>{{.action = DealToBust, .height = 210, .picture = PICTURE_1},
+                       {.action = Hit, .height = 1125, .picture = PICTURE_1, .height_before = 1335}};
     QTest::newRow("the width follows the recorded width at every deal")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 90, 4245, 1, 4245, 6300},
-                       {DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 90, 4245, 1, 4245, 6300},
-                       {DealToWin, 210, 3615, 2, 3615, 6300, 6405}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 90, .picture = PICTURE_1},
+                       {.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 90, .picture = PICTURE_1},
+                       {.action = DealToWin, .height = 210, .picture = PICTURE_2, .height_before = 6405}};
     QTest::newRow("the width is set again at a deal that stays on the picture")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 90, 4245, 1, 4245, 6300},
-                       {DealToLose, 210, 4245, 1, 4245, 6300, NAN, 3000}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 90, .picture = PICTURE_1},
+                       {.action = DealToLose, .height = 210, .picture = PICTURE_1, .width_before = 3000}};
     // The next picture comes when the window is as high as the picture, not
     // as wide: picture 1 is 4245 wide and 6300 high.
     QTest::newRow("a deal between the picture's width and height stays on it")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 90, 4245, 1, 4245, 6300},
-                       {DealToLose, 4995, 4245, 1, 4245, 6300, 5000}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 90, .picture = PICTURE_1},
+                       {.action = DealToLose, .height = 4995, .picture = PICTURE_1, .height_before = 5000}};
     QTest::newRow("a deal at the picture's height moves on")
-        << QList<Step>{{DealToLose, 210, 4245, 1, 4245, 6300},
-                       {Stand, 90, 4245, 1, 4245, 6300},
-                       {DealToLose, 210, 3615, 2, 3615, 6300, 6300}};
+        << QList<Step>{{.action = DealToLose, .height = 210, .picture = PICTURE_1},
+                       {.action = Stand, .height = 90, .picture = PICTURE_1},
+                       {.action = DealToLose, .height = 210, .picture = PICTURE_2, .height_before = 6300}};
 }
 
 void TestReveal::the_window_follows_each_result()
@@ -174,11 +187,11 @@ void TestReveal::the_window_follows_each_result()
         const QString where = QString("after step %1").arg(i + 1);
         QVERIFY2(outer_height(test.vitra()) == step.height,
                  qPrintable(where + QString(": height %1").arg(outer_height(test.vitra()))));
-        QVERIFY2(outer_width(test.vitra()) == step.width, qPrintable(where));
-        QCOMPARE(test.game.reveal.pic_index, step.pic_index);
-        QCOMPARE(test.game.reveal.pic_width.number(), double(step.pic_width));
-        QCOMPARE(test.game.reveal.pic_height, step.pic_height);
-        QCOMPARE(picture_shown(test), step.pic_index);
+        QVERIFY2(outer_width(test.vitra()) == step.picture.pic_width, qPrintable(where));
+        QCOMPARE(test.game.reveal.pic_index, step.picture.pic_index);
+        QCOMPARE(test.game.reveal.pic_width.number(), double(step.picture.pic_width));
+        QCOMPARE(test.game.reveal.pic_height, step.picture.pic_height);
+        QCOMPARE(picture_shown(test), step.picture.pic_index);
     }
     QVERIFY(test.messages.shown.isEmpty());
 }
@@ -248,7 +261,7 @@ void TestReveal::a_shrink_below_nothing_leaves_a_pixel_in_place()
     QFETCH(float, height_before);
 
     TestGame test;
-    deal_until_picture(test, picture);
+    QVERIFY(deal_until_picture(test, picture));
     RevealWindow& vitra = test.vitra();
     const QPoint place = vitra.pos();
 
@@ -280,7 +293,7 @@ void TestReveal::the_window_grows_to_its_largest_and_no_further()
     TestGame test;
     QSize reached;
     for (int picture = 1; picture <= PictureStore::LAST_PICTURE; ++picture) {
-        deal_until_picture(test, picture);
+        QVERIFY(deal_until_picture(test, picture));
         set_outer_height(test.vitra(), test.game.reveal.pic_height - TWIPS_PER_PIXEL);
         play(test, Action::DealToWin);
         QCOMPARE(picture_shown(test), picture);

@@ -1,5 +1,5 @@
+#include "cards/card.h"
 #include "round/rules.h"
-#include "support/stacked_source.h"
 
 #include <QTest>
 

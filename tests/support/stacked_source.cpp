@@ -32,6 +32,14 @@ std::vector<int> cards_left(const std::vector<int>& placed)
     return left;
 }
 
+int card_of(const QString& face)
+{
+    const int card = card_named(face);
+    if (card < 0)
+        throw std::invalid_argument("no card is named " + face.toStdString());
+    return card;
+}
+
 } // namespace
 
 void StackedSource::stack_deck(const std::vector<int>& cards)
@@ -50,23 +58,15 @@ void StackedSource::stack_hands(const QStringList& player, const QStringList& de
 {
     std::vector<int> chosen;
     for (const QString& name : player + dealer)
-        chosen.push_back(card_named(name));
+        chosen.push_back(card_of(name));
     std::vector<int> fillers = cards_left(chosen);
 
     std::vector<int> order;
     for (const QString& name : player)
-        order.push_back(card_named(name));
+        order.push_back(card_of(name));
     for (auto filler = fillers.begin(); order.size() < DEALER_BASE - DECK_BASE; ++filler)
         order.push_back(*filler);
     for (const QString& name : dealer)
-        order.push_back(card_named(name));
+        order.push_back(card_of(name));
     stack_deck(order);
-}
-
-int card_named(const QString& face_name_wanted)
-{
-    for (int card = 0; card < CARD_COUNT; ++card)
-        if (face_name(card) == face_name_wanted)
-            return card;
-    throw std::invalid_argument("no card is named " + face_name_wanted.toStdString());
 }

@@ -39,6 +39,3 @@ public:
 private:
     std::mt19937_64 engine_;
 };
-
-// The card index of a face name ("cT" is 35); throws std::invalid_argument for any other name.
-int card_named(const QString& face_name);

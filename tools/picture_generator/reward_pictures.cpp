@@ -5,7 +5,11 @@
 #include "picture_generator/scenes/scenes.h"
 #include "picture_generator/supersampled_canvas.h"
 
+#include "reward_picture_sizes.h"
+
 #include <QDir>
+
+#include <iterator>
 
 namespace pictures {
 namespace {
@@ -13,26 +17,26 @@ namespace {
 using Scene = void (*)(QPainter &, QSizeF);
 
 struct RewardPicture {
-    QSize size;
     int dotsPerInch;
     Scene scene;
 };
 
-// Sizes and densities are the game's; the first and the seventh picture are
-// the same drawing.
+// By index, drawn at the game's sizes (REWARD_PICTURE_PIXELS); the densities
+// are the game's too. The first and the seventh picture are the same drawing.
 const RewardPicture kPictures[] = {
-    {{206, 420}, 200, paintMountainLake},
-    {{283, 420}, 96, paintLighthouseSunset},
-    {{241, 420}, 96, paintTownAtDusk},
-    {{240, 420}, 96, paintMistyForest},
-    {{293, 413}, 96, paintDesertNight},
-    {{247, 420}, 72, paintPoppyField},
-    {{206, 420}, 200, paintMountainLake},
-    {{258, 420}, 96, paintSailingBoat},
-    {{362, 410}, 72, paintWinterAurora},
-    {{262, 420}, 96, paintBalloonValley},
-    {{239, 420}, 96, paintAutumnWindmill},
+    {200, paintMountainLake},
+    {96, paintLighthouseSunset},
+    {96, paintTownAtDusk},
+    {96, paintMistyForest},
+    {96, paintDesertNight},
+    {72, paintPoppyField},
+    {200, paintMountainLake},
+    {96, paintSailingBoat},
+    {72, paintWinterAurora},
+    {96, paintBalloonValley},
+    {96, paintAutumnWindmill},
 };
+static_assert(std::size(kPictures) == REWARD_PICTURE_PIXELS.size(), "one drawing for every reward picture");
 
 constexpr int kSupersampling = 2;
 
@@ -41,15 +45,16 @@ constexpr int kSupersampling = 2;
 void writeRewardPictures(const QString &dir)
 {
     for (const PixelScale &scale : kPixelScales) {
-        int index = 0;
-        for (const RewardPicture &picture : kPictures) {
-            SupersampledCanvas canvas(picture.size, scale.scale, kSupersampling, Qt::black);
+        for (std::size_t index = 0; index < std::size(kPictures); ++index) {
+            const RewardPicture &picture = kPictures[index];
+            const QSize size = REWARD_PICTURE_PIXELS[index];
+            SupersampledCanvas canvas(size, scale.scale, kSupersampling, Qt::black);
             QPainter painter;
             canvas.begin(painter);
-            picture.scene(painter, QSizeF(picture.size));
+            picture.scene(painter, QSizeF(size));
             painter.end();
             writeJfif(canvas.downsampled(), picture.dotsPerInch * scale.scale,
-                      QDir(dir).filePath(jpegName(QStringLiteral("girl%1").arg(index++), scale)));
+                      QDir(dir).filePath(jpegName(QStringLiteral("girl%1").arg(index), scale)));
         }
     }
 }
