@@ -88,10 +88,14 @@ package:
 	      -P cmake/build_deb.cmake
 
 # Renews the README's screenshot of a round in play beside a reward window
-# that shows part of its picture.
+# that shows part of its picture (`make screenshot SCREENSHOT=file.png` takes
+# one elsewhere), in an X session of its own. Its sixty rounds at most may
+# take longer than a test's 100 s on a busy machine.
+SCREENSHOT ?= data/screenshots/round.png
 screenshot: release
 	@$(call install-missing,$(SCREENSHOT_PACKAGES))
-	data/screenshots/take_screenshot.sh $(RELEASE)/tavlo data/screenshots/round.png
+	RUN_LIMIT=300 tests/support/on_x11.sh -screen 800x640 -white-root \
+	  data/screenshots/take_screenshot.sh $(RELEASE)/tavlo $(SCREENSHOT)
 
 release:
 	@$(call install-missing,$(PACKAGES))
