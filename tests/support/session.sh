@@ -1,4 +1,4 @@
-# Shared by on_x11.sh and on_wayland.sh: a private runtime folder, a D-Bus
+# Shared by the on_*.sh session scripts: a private runtime folder, a D-Bus
 # session bus, and the ending of everything a run starts. Sourced, not run.
 
 work=$(mktemp -d) || exit 1
