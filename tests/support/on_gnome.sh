@@ -9,10 +9,6 @@
 #   on_gnome.sh [-screen WIDTHxHEIGHT] command [argument...]
 set -u
 size=1280x800
-if [ "${1:-}" = -screen ]; then
-    size=$2
-    shift 2
-fi
 source "$(dirname "$0")/session.sh"
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK I3SOCK
 
