@@ -54,11 +54,8 @@ PrivateSession::PrivateSession(const std::vector<std::string>& script_and_option
     const std::string hold = folder_ + "/hold";
     // Ours is the only writer: the command's read ends when this process
     // closes it or ends, and no child may keep it open.
-    if (mkfifo(hold.c_str(), 0600) != 0
-        || (hold_ = open(hold.c_str(), O_RDWR | O_CLOEXEC)) < 0) {
-        end();
-        throw std::runtime_error("cannot make the pipe that holds a session open");
-    }
+    if (mkfifo(hold.c_str(), 0600) != 0 || (hold_ = open(hold.c_str(), O_RDWR | O_CLOEXEC)) < 0)
+        fail("cannot make the pipe that holds a session open");
 
     std::vector<std::string> words = script_and_options;
     words.front() = std::string(TAVLO_SESSION_SCRIPTS) + "/" + words.front();
@@ -69,21 +66,17 @@ PrivateSession::PrivateSession(const std::vector<std::string>& script_and_option
     argv.push_back(nullptr);
     if (posix_spawn(&script_, argv.front(), nullptr, nullptr, argv.data(), environ) != 0) {
         script_ = -1;
-        end();
-        throw std::runtime_error("cannot run " + words.front());
+        fail("cannot run " + words.front());
     }
 
     const auto deadline = Clock::now() + START_LIMIT;
     while (!std::filesystem::exists(report)) {
         if (ended(script_)) {
             script_ = -1;
-            end();
-            throw std::runtime_error(script_and_options.front() + " ended before its session started");
+            fail(script_and_options.front() + " ended before its session started");
         }
-        if (Clock::now() > deadline) {
-            end();
-            throw std::runtime_error(script_and_options.front() + " did not start a session within 30 s");
-        }
+        if (Clock::now() > deadline)
+            fail(script_and_options.front() + " did not start a session within 30 s");
         std::this_thread::sleep_for(10ms);
     }
     std::ifstream file(report, std::ios::binary);
@@ -106,6 +99,15 @@ std::string PrivateSession::value(const std::string& name) const
 {
     const auto found = environment_.find(name);
     return found == environment_.end() ? std::string() : found->second;
+}
+
+void PrivateSession::fail(const std::string& why)
+{
+    end();
+    // Said here too, for a test that lets the exception go to QtTest, which
+    // may not say what it held.
+    std::fprintf(stderr, "PrivateSession: %s\n", why.c_str());
+    throw std::runtime_error(why);
 }
 
 void PrivateSession::end()

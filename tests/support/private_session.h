@@ -30,6 +30,7 @@ public:
     std::string value(const std::string& name) const;
 
 private:
+    [[noreturn]] void fail(const std::string& why);
     void end();
 
     std::string folder_;  // the command's report and the pipe that holds it
