@@ -22,7 +22,7 @@ BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) xvfb dbus-daemon
 # .deb and runs lintian on it, and builds the benchmarks so that they keep
 # compiling. It runs the window tests again on an X server with a window
 # manager and on a Wayland compositor, each with a session bus of its own, and
-# watches the game's windows map and its X server die (xev, xprop).
+# reads the window manager's frames and work area (xprop, xwininfo).
 TEST_PACKAGES := desktop-file-utils appstream lintian $(PACKAGE_PACKAGES) $(PICTURE_PACKAGES) \
                  $(BENCH_BUILD_PACKAGES) xvfb openbox x11-utils weston qt6-wayland dbus-daemon
 # `make test` also starts the game twenty times under a headless GNOME Shell
