@@ -14,15 +14,15 @@ PICTURE_PACKAGES := fonts-dejavu-core fonts-dejavu-extra
 PACKAGE_PACKAGES := dpkg-dev file
 # The benchmarks build against Google Benchmark and xcb (the game's own
 # packages bring xcb); `make bench` runs the start-up comparison on an Xvfb of
-# its own.
+# its own, with a session bus of its own.
 BENCH_BUILD_PACKAGES := libbenchmark-dev
-BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) xvfb
+BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) xvfb dbus-daemon
 # `make test` validates the desktop entry and the AppStream metainfo, checks
 # that the picture generator still draws the committed pictures, builds the
 # .deb and runs lintian on it, and builds the benchmarks so that they keep
 # compiling. It runs the window tests again on an X server with a window
 # manager and on a Wayland compositor, each with a session bus of its own, and
-# watches the game's windows map and its X server die (xev, xprop).
+# reads the window manager's frames and work area (xprop, xwininfo).
 TEST_PACKAGES := desktop-file-utils appstream lintian $(PACKAGE_PACKAGES) $(PICTURE_PACKAGES) \
                  $(BENCH_BUILD_PACKAGES) xvfb openbox x11-utils weston qt6-wayland dbus-daemon
 # `make test` also starts the game twenty times under a headless GNOME Shell
@@ -64,14 +64,16 @@ soak: checked
 
 # On a Release build: the clicks, the shuffle and the picture stores in
 # process, then start-up time and peak memory against the floor, a Qt window
-# with a menu bar and a push button, on a private Xvfb, whose ratios end the
-# output. BENCHMARKS.md has the figures.
+# with a menu bar and a push button, on an X server of its own with no window
+# manager, whose ratios end the output. BENCHMARKS.md has the figures. The
+# comparison's sixty starts and more take longer than a test's 100 s.
 bench: release
 	@$(call install-missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(RELEASE) -DTAVLO_BENCHMARKS=ON
 	cmake --build $(RELEASE) -j$(JOBS) --target bench_game bare_window menu_window startup_compare
 	QT_QPA_PLATFORM=offscreen $(RELEASE)/bench/bench_game
-	$(RELEASE)/bench/startup_compare --runs 15 \
+	RUN_LIMIT=900 tests/support/on_x11.sh -wm none -screen 1280x1024 \
+	  $(RELEASE)/bench/startup_compare --runs 15 \
 	  $(RELEASE)/bench/bare_window $(RELEASE)/bench/menu_window $(RELEASE)/tavlo
 
 # The pictures are committed, so `make run` does not build their generator.
@@ -88,10 +90,14 @@ package:
 	      -P cmake/build_deb.cmake
 
 # Renews the README's screenshot of a round in play beside a reward window
-# that shows part of its picture.
+# that shows part of its picture (`make screenshot SCREENSHOT=file.png` takes
+# one elsewhere), in an X session of its own. Its sixty rounds at most may
+# take longer than a test's 100 s on a busy machine.
+SCREENSHOT ?= data/screenshots/round.png
 screenshot: release
 	@$(call install-missing,$(SCREENSHOT_PACKAGES))
-	data/screenshots/take_screenshot.sh $(RELEASE)/tavlo data/screenshots/round.png
+	RUN_LIMIT=300 tests/support/on_x11.sh -screen 800x640 -white-root \
+	  data/screenshots/take_screenshot.sh $(RELEASE)/tavlo $(SCREENSHOT)
 
 release:
 	@$(call install-missing,$(PACKAGES))

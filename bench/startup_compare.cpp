@@ -1,4 +1,4 @@
-#include "support/private_x_server.h"
+#include "support/top_level_watch.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,17 +11,19 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 // Starts a bare Qt window, the floor of a program of the game's shape and the
-// game alternately on a private X server (no window manager), times each from
-// fork until the server reports all its windows mapped, and reads its peak
-// resident memory a second later. Prints the medians, then the two ratios the
-// game is held to.
+// game alternately on a private X server with no window manager, times each
+// from fork until the server reports all its windows mapped, and reads its
+// peak resident memory a second later. Prints the medians, then the two
+// ratios the game is held to. It runs in the session that starts the server,
+// `tests/support/on_x11.sh -wm none -screen 1280x1024`:
 //
-//   startup_compare [--runs N] BARE_WINDOW MENU_WINDOW TAVLO [OTHER_TAVLO...]
+//   on_x11.sh ... startup_compare [--runs N] BARE_WINDOW MENU_WINDOW TAVLO [OTHER_TAVLO...]
 //
 // The menu window, one window with a menu bar and a push button, is the floor:
 // the least any Qt Widgets program with a menu and a button pays. The bare
@@ -42,31 +44,10 @@ struct Program
     std::vector<double> megabytes;
 };
 
-// A desktop session gives every program a private runtime directory; without
-// one Qt warns at every start.
-class RuntimeDirectory
-{
-public:
-    RuntimeDirectory()
-    {
-        char name[] = "/tmp/tavlo-bench-XXXXXX";
-        if (!mkdtemp(name))
-            throw std::runtime_error("cannot make a runtime directory");
-        path_ = name;
-    }
-    ~RuntimeDirectory() { rmdir(path_.c_str()); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-pid_t launch(const std::string& path, const std::string& display, const std::string& runtime)
+pid_t launch(const std::string& path)
 {
     const pid_t child = fork();
     if (child == 0) {
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         // The real X server, not a platform a caller may have chosen for tests.
         unsetenv("QT_QPA_PLATFORM");
         unsetenv("WAYLAND_DISPLAY");
@@ -88,11 +69,11 @@ double peak_megabytes(pid_t pid)
     throw std::runtime_error("no VmHWM for the program");
 }
 
-void run_once(PrivateXServer& x, const RuntimeDirectory& runtime, Program& program, bool record)
+void run_once(TopLevelWatch& x, Program& program, bool record)
 {
     x.discard_events();
     const auto forked = Clock::now();
-    const pid_t child = launch(program.path, x.display(), runtime.path());
+    const pid_t child = launch(program.path);
     Clock::time_point mapped;
     double megabytes = 0;
     try {
@@ -182,21 +163,25 @@ int main(int argc, char* argv[])
         programs.push_back({"tavlo", paths[2], 2, {}, {}});
         for (std::size_t i = 3; i < paths.size(); ++i)
             programs.push_back({paths[i], paths[i], 2, {}, {}});
-        PrivateXServer x;
-        RuntimeDirectory runtime;
-        std::printf("Xvfb on %s, no window manager; %d interleaved runs of each\n",
-                    x.display().c_str(), runs);
+        // The session's X server, with no window manager, its runtime
+        // folder and its session bus, as a desktop gives every program.
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !std::getenv("X_SERVER_PID"))
+            throw std::runtime_error("no X server of its own; run it under on_x11.sh -wm none");
+        TopLevelWatch x(display);
+        std::printf("X server at %s, no window manager; %d interleaved runs of each\n", display,
+                    runs);
         std::fflush(stdout);
 
         // One unrecorded start of each first: the files they read are then cached.
         for (Program& program : programs) {
             read_as_from_disk(program.path);
-            run_once(x, runtime, program, false);
+            run_once(x, program, false);
         }
         for (int i = 0; i < runs; ++i) {
             // Turning the order round every time cancels a drift in the machine's load.
             for (std::size_t k = 0; k < programs.size(); ++k)
-                run_once(x, runtime, programs[i % 2 ? programs.size() - 1 - k : k], true);
+                run_once(x, programs[i % 2 ? programs.size() - 1 - k : k], true);
         }
 
         std::printf("fork to all windows mapped, and peak resident memory a second later\n"

@@ -1,45 +1,33 @@
 #!/bin/sh
 # Photographs a round in play beside a reward window that shows part of its
-# picture, on a real X server with a window manager:
-#   take_screenshot.sh <tavlo binary> <output.png>
-# It starts its own Xvfb on the first free display, openbox and a session
-# bus, and plays with the mouse: it stands on every hand dealt until the
-# player's wins have raised the reward window, then deals and takes one card,
-# and grabs the screen once the player holds three cards and the round goes
-# on. The cards are shuffled afresh every run, so each screenshot shows
-# another round.
+# picture, on a real X server with a window manager, which it runs under:
+#   tests/support/on_x11.sh -screen 800x640 -white-root \
+#       take_screenshot.sh <tavlo binary> <output.png>
+# It plays with the mouse: it stands on every hand dealt until the player's
+# wins have raised the reward window, then deals and takes one card, and grabs
+# the screen once the player holds three cards and the round goes on. The
+# cards are shuffled afresh every run, so each screenshot shows another round.
+# The white root is trimmed away around the windows.
 set -eu
 
 game=$(realpath "$1")
 output=$2
 work=$(mktemp -d)
-pids=""
+game_pid=""
 
 cleanup() {
     status=$?
-    if [ "$status" -ne 0 ]; then
-        for log in "$work"/*.log; do
-            [ -e "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
-        done
+    if [ "$status" -ne 0 ] && [ -e "$work/game.log" ]; then
+        echo "--- the game said:" >&2
+        cat "$work/game.log" >&2
     fi
-    # Only what this script started, newest first: the game, its bus, the
-    # window manager, the X server.
-    for pid in $pids; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    if [ -n "$game_pid" ]; then
+        kill "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
-
-# Starts a program in the background with its output in <name>.log, shown
-# only if the screenshot fails.
-start() {
-    name=$1
-    shift
-    "$@" >"$work/$name.log" 2>&1 &
-    pids="$! $pids"
-}
 
 # Tries a command every tenth of a second, up to the given tenths.
 within() {
@@ -107,21 +95,13 @@ hit_is_showing() {
     return 1
 }
 
-# -displayfd writes the display number Xvfb found free; -wr gives a plain
-# white root, trimmed away around the windows.
-start xvfb Xvfb -displayfd 3 -screen 0 800x640x24 -wr -nolisten tcp 3>"$work/display"
-wait_for test -s "$work/display"
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
-start openbox openbox --sm-disable
-wait_for xprop -root -notype _NET_SUPPORTING_WM_CHECK
-# A session bus of the game's own: without one Qt would start one itself
-# and leave it running.
-start bus dbus-daemon --session --nofork --print-address=4 4>"$work/bus"
-wait_for test -s "$work/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-start game "$game"
+# Never on the desktop it was started from: it clicks where the game should be.
+if [ -z "${X_SERVER_PID:-}" ]; then
+    echo "take_screenshot: no X server of its own; run it under tests/support/on_x11.sh" >&2
+    exit 1
+fi
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
 wait_for framed
 window=$(main_window)
 

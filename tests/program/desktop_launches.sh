@@ -1,13 +1,13 @@
 #!/bin/bash
-# Starts the game again and again under the compositor it runs in (KWin
-# through tests/support/on_kwin.sh, or sway through on_sway.sh), as a user's
-# session starts it, and reads where the compositor shows its two windows:
-# at start they must not overlap, each must have room to grow to its largest
-# within the work area without meeting the other, the main window must be
-# framed by the compositor, and on KWin the reward window must stay out of
-# the taskbar. Prints one line a launch and ends with status 0 only if every
-# launch passed. LAYOUT_FACTS is tavlo_layout_facts, which says where the
-# windows stand by the design and how large they grow.
+# Starts the game again and again under the desktop it runs in (KWin through
+# tests/support/on_kwin.sh, sway through on_sway.sh, GNOME Shell through
+# on_gnome.sh), as a user's session starts it, and reads where the desktop
+# shows its two windows: at start they must not overlap, each must have room
+# to grow to its largest within the work area without meeting the other, the
+# main window must be framed by the desktop, and on KWin the reward window
+# must stay out of the taskbar. Prints one line a launch and ends with status
+# 0 only if every launch passed. LAYOUT_FACTS is tavlo_layout_facts, which
+# says where the windows stand by the design and how large they grow.
 #   desktop_launches.sh PROGRAM LAYOUT_FACTS [LAUNCHES]
 set -u
 program=$1
@@ -27,8 +27,10 @@ if [ -n "${SWAYSOCK:-}" ]; then
 elif [ -n "${KWIN_LOG:-}" ]; then
     desktop=kwin
     export XDG_CURRENT_DESKTOP=KDE
+elif [ "${XDG_CURRENT_DESKTOP:-}" = GNOME ]; then
+    desktop=gnome
 else
-    echo "desktop_launches.sh: run it under on_kwin.sh or on_sway.sh" >&2
+    echo "desktop_launches.sh: run it under on_kwin.sh, on_sway.sh or on_gnome.sh" >&2
     exit 1
 fi
 
@@ -82,6 +84,26 @@ windows_sway() {
       (.. | objects | select(.pid? == $pid)
          | "\(.name) \(.rect.x) \(.rect.y - .deco_rect.height) \(.rect.width) \(.rect.height + .deco_rect.height) \(.window_rect.width) \(.window_rect.height) - \(.border != "csd" and .border != "none")")'
 }
+# GNOME Shell tells through its Eval, which answers with the JSON of a string;
+# a line break would not survive gdbus, so the lines come joined by ";".
+windows_gnome() {
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.gnome.Shell.Eval "${gnome_reading//PID/$1}" 2>/dev/null |
+        sed -n "s/^(true, '\"\(.*\)\"')$/\\1/p" | tr ';' '\n'
+}
+read -r -d '' gnome_reading <<'JS'
+(() => {
+  const a = Main.layoutManager.getWorkAreaForMonitor(0);
+  const lines = [`area ${a.x} ${a.y} ${a.width} ${a.height}`];
+  for (const w of global.get_window_actors().map(actor => actor.meta_window)) {
+    if (w.get_pid() != PID || !w.showing_on_its_workspace()) continue;
+    const f = w.get_frame_rect(), c = w.frame_rect_to_client_rect(f);
+    lines.push(`${w.get_title()} ${f.x} ${f.y} ${f.width} ${f.height} ${c.width} ${c.height} ` +
+               `${w.skip_taskbar} ${w.decorated}`);
+  }
+  return lines.join(';');
+})()
+JS
 
 # "main X,Y WxH, reward X,Y WxH: ok" or "...: FAIL what", from the windows' lines.
 judge() {
@@ -111,5 +133,32 @@ judge() {
 }
 
 verdict() { "windows_$desktop" "$1" | judge; }
-source "$(dirname "$0")/../support/launches.sh"
-launch_and_judge "$program" "$launches" verdict
+
+# After each start the verdict is asked until it gives the same answer three
+# times running (both windows shown and standing still), or for 20 s; the
+# game's output is shown after a failed launch.
+failed=0
+for launch in $(seq 1 "$launches"); do
+    "$program" >"$work/game.log" 2>&1 &
+    pid=$!
+    last=waiting
+    steady=0
+    for _ in $(seq 1 100); do
+        now=$(verdict "$pid")
+        if [ "$now" != waiting ] && [ "$now" = "$last" ]; then
+            steady=$((steady + 1))
+            [ "$steady" -ge 3 ] && break
+        else
+            steady=0
+        fi
+        last=$now
+        sleep 0.2
+    done
+    [ "$steady" -ge 3 ] || last="FAIL the two windows did not show and stand still within 20 s"
+    echo "launch $launch: $last"
+    case $last in *FAIL*) failed=$((failed + 1)); cat "$work/game.log" ;; esac
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+done
+echo "$((launches - failed)) of $launches launches passed"
+[ "$failed" -eq 0 ]

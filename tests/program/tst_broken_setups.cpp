@@ -1,5 +1,6 @@
 #include "support/listening_socket.h"
-#include "support/private_x_server.h"
+#include "support/private_session.h"
+#include "support/top_level_watch.h"
 #include "toolkit/picture_formats.h"
 
 #include <QDBusConnection>
@@ -14,10 +15,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 // The game started where it cannot work: each time it says what is wrong in
 // one line on stderr and ends with status 1, without a core dump and without
@@ -70,123 +68,40 @@ public:
     bool enabled() const { return true; }
 };
 
-// A session bus of its own: dbus-daemon writes its address once it listens.
-class PrivateBus
+// An X server of its own with no window manager, so that nothing but the
+// game decides when its windows map, and a session bus, started as every
+// test's session is; and a watch on the windows mapped there.
+struct X11Session
 {
-public:
-    PrivateBus()
-    {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {"--session", "--nofork", "--nopidfile", "--print-address=1"});
-        if (daemon_.waitForReadyRead(WAIT_MS))
-            address_ = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
-    }
-    ~PrivateBus()
-    {
-        daemon_.terminate();
-        daemon_.waitForFinished(WAIT_MS);
-    }
-    PrivateBus(const PrivateBus&) = delete;
-    PrivateBus& operator=(const PrivateBus&) = delete;
+    PrivateSession session{{"on_x11.sh", "-wm", "none"}};
+    TopLevelWatch windows{session.value("DISPLAY")};
 
-    const QString& address() const { return address_; }
+    QString value(const char* name) const { return QString::fromStdString(session.value(name)); }
 
-private:
-    QProcess daemon_;
-    QString address_;
+    // Waits until the game has mapped its two windows; empty, or what went wrong.
+    QString await_windows(const QProcess& game)
+    {
+        try {
+            windows.wait_for_maps(2, static_cast<pid_t>(game.processId()),
+                                  std::chrono::seconds(WAIT_MS / 1000));
+        } catch (const std::exception& error) {
+            return QString::fromLatin1(error.what());
+        }
+        return {};
+    }
 };
 
-// The game started as a child of the test's own, so that a private X server
-// can tell whether it dies before its windows map. Its stderr goes to `errors`.
-pid_t start_game(const QProcessEnvironment& environment, const QString& errors)
+// Makes a T, which throws where it cannot start, or says in `trouble` why not.
+template <typename T, typename... Arguments>
+std::unique_ptr<T> started(QString& trouble, Arguments&&... arguments)
 {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    const QByteArray errors_path = errors.toLocal8Bit();
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors_path.constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    QList<QByteArray> settings;
-    for (const QString& setting : environment.toStringList())
-        settings << setting.toLocal8Bit();
-    std::vector<char*> envp;
-    for (QByteArray& setting : settings)
-        envp.push_back(setting.data());
-    envp.push_back(nullptr);
-    char program[] = TAVLO_PROGRAM;
-    char* argv[] = {program, nullptr};
-    pid_t game = -1;
-    const int failed = posix_spawn(&game, program, &files, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    return failed ? -1 : game;
+    try {
+        return std::make_unique<T>(std::forward<Arguments>(arguments)...);
+    } catch (const std::exception& error) {
+        trouble = QString::fromLatin1(error.what());
+        return nullptr;
+    }
 }
-
-// An X server of its own, and xev told of every window mapped on it.
-struct WatchedXServer
-{
-    QProcess server;
-    QProcess watcher;
-    QString display;
-    // What went wrong, when something did.
-    QString trouble;
-
-    ~WatchedXServer()
-    {
-        watcher.kill();
-        watcher.waitForFinished(WAIT_MS);
-        server.terminate();
-        server.waitForFinished(WAIT_MS);
-    }
-
-    bool start()
-    {
-        // It writes its display number once it takes connections.
-        server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
-                                             "640x480x24"});
-        if (!server.waitForReadyRead(WAIT_MS)) {
-            trouble = QStringLiteral("Xvfb did not start");
-            return false;
-        }
-        display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
-
-        // xev says nothing until something happens on the screen, so a
-        // property is set there until it reports one: then it is surely
-        // listening. Under load the new server now and then turns the first
-        // clients away, so both are asked again until they get through.
-        QByteArray seen;
-        for (int attempt = 0; !seen.contains("PropertyNotify"); ++attempt) {
-            if (attempt >= 15) {
-                trouble = QStringLiteral("xev reported nothing of the new X server within 15 s");
-                return false;
-            }
-            if (watcher.state() == QProcess::NotRunning) {
-                watcher.start(QStringLiteral("xev"), {"-display", display, "-root", "-event",
-                                                      "substructure", "-event", "property"});
-                watcher.waitForStarted(WAIT_MS);
-            }
-            QProcess::execute(QStringLiteral("xprop"), {"-display", display, "-root", "-f",
-                                                        "TAVLO_TEST", "8s", "-set", "TAVLO_TEST",
-                                                        "listening"});
-            if (watcher.waitForReadyRead(1000))
-                seen += watcher.readAll();
-        }
-        return true;
-    }
-
-    // Waits until this many windows have been mapped since the last wait.
-    bool await_windows(int count)
-    {
-        QByteArray seen;
-        while (seen.count("MapNotify") < count) {
-            if (!watcher.waitForReadyRead(WAIT_MS)) {
-                trouble = QStringLiteral("%1 windows did not map on the X server").arg(count);
-                return false;
-            }
-            seen += watcher.readAll();
-        }
-        return true;
-    }
-};
 
 } // namespace
 
@@ -339,28 +254,36 @@ void TestBrokenSetups::no_jpeg_decoder_is_one_line()
 
 void TestBrokenSetups::the_x_server_dying_is_one_line()
 {
-    WatchedXServer x;
-    QVERIFY2(x.start(), qPrintable(x.trouble));
+    QString trouble;
+    const auto x = started<X11Session>(trouble);
+    QVERIFY2(x, qPrintable(trouble));
+    const QString display = x->value("DISPLAY");
     QProcess game;
-    game.setProcessEnvironment(environment({{"DISPLAY", x.display}}));
+    game.setProcessEnvironment(environment({{"DISPLAY", display}}));
     game.start(QStringLiteral(TAVLO_PROGRAM), {});
-    QVERIFY2(x.await_windows(2), qPrintable(x.trouble));
-    x.server.terminate();
-    verify_one_line(finish(game), "tavlo: the connection to the X server at \"" + x.display + "\" broke");
-    QVERIFY(x.server.waitForFinished(WAIT_MS));
+    QVERIFY(game.waitForStarted(WAIT_MS));
+    trouble = x->await_windows(game);
+    QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    const pid_t server = x->value("X_SERVER_PID").toInt();
+    QVERIFY2(server > 0, "on_x11.sh did not tell its X server's pid");
+    QCOMPARE(::kill(server, SIGTERM), 0);
+    verify_one_line(finish(game), "tavlo: the connection to the X server at \"" + display + "\" broke");
 }
 
 void TestBrokenSetups::a_silent_compositor_leaves_the_game_to_x()
 {
     // Qt would wait on the compositor for ever; the game asks it for a
     // second, then takes the X server.
-    WatchedXServer x;
-    QVERIFY2(x.start(), qPrintable(x.trouble));
+    QString trouble;
+    const auto x = started<X11Session>(trouble);
+    QVERIFY2(x, qPrintable(trouble));
     QProcess game;
-    game.setProcessEnvironment(environment({{"WAYLAND_DISPLAY", FROZEN}, {"DISPLAY", x.display}}));
+    game.setProcessEnvironment(environment({{"WAYLAND_DISPLAY", FROZEN}, {"DISPLAY", x->value("DISPLAY")}}));
     game.start(QStringLiteral(TAVLO_PROGRAM), {});
     QVERIFY(game.waitForStarted(WAIT_MS));
-    QVERIFY2(x.await_windows(2), qPrintable(x.trouble));
+    trouble = x->await_windows(game);
+    QVERIFY2(trouble.isEmpty(), qPrintable(trouble + QStringLiteral("; it said: ")
+                                           + QString::fromLocal8Bit(game.readAllStandardError())));
     QCOMPARE(game.state(), QProcess::Running);
     game.kill();
     game.waitForFinished(WAIT_MS);
@@ -378,17 +301,15 @@ void TestBrokenSetups::with_no_x_server_the_game_stays_native()
     QFETCH(QString, display);
 
     // weston draws no frames, where XWayland would be chosen if it answered.
-    QProcess weston;
-    weston.setProcessEnvironment(environment({}));
-    weston.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=wayland-weston",
-                                           "--idle-time=0", "--no-config"});
-    QVERIFY(weston.waitForStarted(WAIT_MS));
-    const QString socket = runtime_.filePath(QStringLiteral("wayland-weston"));
-    QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(socket); }, WAIT_MS),
-             "weston did not open its socket");
+    QString trouble;
+    const auto weston = started<PrivateSession>(trouble, std::vector<std::string>{"on_wayland.sh"});
+    QVERIFY2(weston, qPrintable(trouble));
 
-    // libwayland tells every request the game makes, the windows' titles included.
-    Settings settings{{"WAYLAND_DISPLAY", "wayland-weston"}, {"WAYLAND_DEBUG", "client"}};
+    // The game finds weston in the session's runtime folder; libwayland tells
+    // every request the game makes, the windows' titles included.
+    Settings settings{{"XDG_RUNTIME_DIR", QString::fromStdString(weston->value("XDG_RUNTIME_DIR"))},
+                      {"WAYLAND_DISPLAY", QString::fromStdString(weston->value("WAYLAND_DISPLAY"))},
+                      {"WAYLAND_DEBUG", "client"}};
     if (!display.isEmpty())
         settings.append({"DISPLAY", display});
     QProcess game;
@@ -408,8 +329,6 @@ void TestBrokenSetups::with_no_x_server_the_game_stays_native()
                         + QString::fromLocal8Bit(said.right(2000))));
     game.kill();
     game.waitForFinished(WAIT_MS);
-    weston.terminate();
-    QVERIFY(weston.waitForFinished(WAIT_MS));
 }
 
 void TestBrokenSetups::a_platform_that_cannot_tell_why_is_followed_by_qts_words_data()
@@ -462,50 +381,40 @@ void TestBrokenSetups::a_silent_bus_is_given_up()
     QFETCH(bool, session_bus_silent);
     QFETCH(QString, line);
 
-    std::unique_ptr<PrivateXServer> x_server;
-    try {
-        x_server = std::make_unique<PrivateXServer>();
-    } catch (const std::exception& failure) {
-        QFAIL(failure.what());
-    }
+    QString trouble;
+    const auto x = started<X11Session>(trouble);
+    QVERIFY2(x, qPrintable(trouble));
 
     // Qt waits for a silent session bus's greeting without end, and 25 s for
-    // each of two questions to a silent accessibility service.
+    // each of two questions to a silent accessibility service, which here
+    // owns its name on the session's bus.
     const ListeningSocket silent_bus(runtime_.filePath(QStringLiteral("silent-bus")));
     QVERIFY(silent_bus.listening());
-    PrivateBus bus;
-    QVERIFY2(!bus.address().isEmpty(), "dbus-daemon did not start");
+    const QString bus = x->value("DBUS_SESSION_BUS_ADDRESS");
     QThread never_runs;
     SilentAccessibilityStatus status;
     status.moveToThread(&never_runs);
-    QDBusConnection owner = QDBusConnection::connectToBus(bus.address(), QStringLiteral("a11y owner"));
+    QDBusConnection owner = QDBusConnection::connectToBus(bus, QStringLiteral("a11y owner"));
     QVERIFY(owner.registerObject(QStringLiteral("/org/a11y/bus"), &status,
                                  QDBusConnection::ExportAllProperties));
     QVERIFY(owner.registerService(QStringLiteral("org.a11y.Bus")));
 
-    QProcessEnvironment settings = environment({{"DISPLAY", QString::fromStdString(x_server->display())}});
+    QProcessEnvironment settings = environment({{"DISPLAY", x->value("DISPLAY")}});
     settings.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                     session_bus_silent
                         ? QStringLiteral("unix:path=") + runtime_.filePath(QStringLiteral("silent-bus"))
-                        : bus.address());
-    const QString errors = runtime_.filePath(QStringLiteral("errors"));
-    x_server->discard_events();
-    const pid_t game = start_game(settings, errors);
-    QVERIFY(game > 0);
-    QString failure;
-    try {
-        x_server->wait_for_maps(2, game, std::chrono::seconds(WAIT_MS / 1000));
-    } catch (const std::exception& error) {
-        failure = QString::fromLatin1(error.what());
-    }
-    ::kill(game, SIGTERM);
-    ::waitpid(game, nullptr, 0);
+                        : bus);
+    QProcess game;
+    game.setProcessEnvironment(settings);
+    game.start(QStringLiteral(TAVLO_PROGRAM), {});
+    QVERIFY(game.waitForStarted(WAIT_MS));
+    const QString failure = x->await_windows(game);
+    game.terminate();
+    game.waitForFinished(WAIT_MS);
     owner.unregisterService(QStringLiteral("org.a11y.Bus"));
     QDBusConnection::disconnectFromBus(QStringLiteral("a11y owner"));
 
-    QFile said(errors);
-    QVERIFY(said.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLocal8Bit(said.readAll());
+    const QString text = QString::fromLocal8Bit(game.readAllStandardError());
     QVERIFY2(failure.isEmpty(), qPrintable(failure + QStringLiteral("; it said: ") + text));
     QCOMPARE(text, line + QLatin1Char('\n'));
 }

@@ -8,10 +8,6 @@
 #   on_kwin.sh [-screen WIDTHxHEIGHT] command [argument...]
 set -u
 size=1280x800
-if [ "${1:-}" = -screen ]; then
-    size=$2
-    shift 2
-fi
 source "$(dirname "$0")/session.sh"
 mkdir "$work/config" && mkfifo "$work/ready" || exit 1
 export XDG_CONFIG_HOME=$work/config

@@ -7,10 +7,6 @@
 #   on_sway.sh [-screen WIDTHxHEIGHT] command [argument...]
 set -u
 size=1280x800
-if [ "${1:-}" = -screen ]; then
-    size=$2
-    shift 2
-fi
 source "$(dirname "$0")/session.sh"
 as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 mkdir "$work/home" && mkfifo "$work/bus" "$work/ready" && chown -R 65534:65534 "$work" || exit 1

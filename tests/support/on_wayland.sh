@@ -2,8 +2,9 @@
 # Runs a command as a client of a Wayland compositor of its own, weston on
 # its headless backend, with a D-Bus session bus of its own. Everything it
 # starts ends with it; the command's status is its status.
-#   on_wayland.sh command [argument...]
+#   on_wayland.sh [-screen WIDTHxHEIGHT] command [argument...]
 set -u
+size=1024x768
 source "$(dirname "$0")/session.sh"
 start_bus
 unset DISPLAY
@@ -26,7 +27,7 @@ panel-position=none
 path=$work/client
 watch=true
 INI
-weston --backend=headless-backend.so --width=1024 --height=768 --socket=tavlo-test \
+weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" --socket=tavlo-test \
     --config="$work/weston.ini" --log="$work/weston.log" >>"$work/weston.log" 2>&1 &
 started+=($!)
 # weston quits when the command ends, which the command's own limit bounds;

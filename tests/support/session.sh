@@ -1,5 +1,24 @@
-# Shared by on_x11.sh and on_wayland.sh: a private runtime folder, a D-Bus
-# session bus, and the ending of everything a run starts. Sourced, not run.
+# The one way the tests, the benchmarks and the screenshot start a private
+# session, each with a runtime folder and a D-Bus session bus of its own:
+#   on_x11.sh      Xvfb, with openbox, i3 or no window manager
+#   on_wayland.sh  weston, headless
+#   on_kwin.sh     KWin with XWayland, headless
+#   on_sway.sh     sway with XWayland, headless
+#   on_gnome.sh    GNOME Shell with XWayland, headless
+# Each runs a command in its session, and ends everything it started when
+# the command ends. ctest runs tests under them; a test that needs a session
+# of its own while it runs starts one through PrivateSession
+# (private_session.h), and watches an X server's windows with TopLevelWatch.
+# This file holds what the scripts share: the runtime folder, the session
+# bus, bounded waits and the ending of everything a run starts. Sourced, not
+# run.
+
+# Each script takes -screen WIDTHxHEIGHT before the command: `size` holds it,
+# or the script's own default, set before this file is sourced.
+if [ "${1:-}" = -screen ]; then
+    size=$2
+    shift 2
+fi
 
 work=$(mktemp -d) || exit 1
 started=()

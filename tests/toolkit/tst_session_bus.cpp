@@ -1,7 +1,7 @@
 #include "support/listening_socket.h"
+#include "support/private_session.h"
 #include "toolkit/session_bus.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,32 +15,6 @@ namespace {
 
 // Long enough for any bus on a busy machine, short enough for a test.
 constexpr std::chrono::milliseconds BOUND{300};
-
-// A session bus of its own: dbus-daemon writes its address once it listens.
-class RealBus
-{
-public:
-    RealBus()
-    {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {"--session", "--nofork", "--nopidfile", "--print-address=1"});
-        if (daemon_.waitForReadyRead(10000))
-            address_ = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
-    }
-    ~RealBus()
-    {
-        daemon_.terminate();
-        daemon_.waitForFinished(10000);
-    }
-    RealBus(const RealBus&) = delete;
-    RealBus& operator=(const RealBus&) = delete;
-
-    const QString& address() const { return address_; }
-
-private:
-    QProcess daemon_;
-    QString address_;
-};
 
 // A path as a D-Bus address holds it: its bytes outside a few safe ones escaped.
 QString escaped(const QString& path)
@@ -115,9 +89,11 @@ void TestSessionBus::a_bus_is_heard_as_its_clients_reach_it()
 
 void TestSessionBus::a_real_bus_answers()
 {
-    const RealBus bus;
-    QVERIFY2(!bus.address().isEmpty(), "dbus-daemon did not start");
-    QCOMPARE(bus_answers(bus.address(), BOUND), BusAnswer::Answers);
+    // The bus of a session of its own, as a desktop's programs have one.
+    const PrivateSession session({"on_x11.sh", "-wm", "none"});
+    const QString address = QString::fromStdString(session.value("DBUS_SESSION_BUS_ADDRESS"));
+    QVERIFY2(!address.isEmpty(), "the session has no bus");
+    QCOMPARE(bus_answers(address, BOUND), BusAnswer::Answers);
 }
 
 void TestSessionBus::only_a_silent_session_bus_is_given_up_data()

@@ -1,4 +1,4 @@
-#include "support/private_x_server.h"
+#include "support/private_session.h"
 #include "toolkit/window_system_check.h"
 
 #include <QGuiApplication>
@@ -97,8 +97,8 @@ void TestWindowSystemCheck::a_message_after_the_application_has_gone_is_passed_o
     // watched it for breaking may live on; freed memory reads as garbage in
     // this test's runs, which a check still looking at it takes for a broken
     // connection, and ends the test with its line.
-    const PrivateXServer x_server;
-    QByteArray display = QByteArray::fromStdString(x_server.display());
+    const PrivateSession x11({"on_x11.sh", "-wm", "none"});
+    QByteArray display = QByteArray::fromStdString(x11.value("DISPLAY"));
     Recorder::seen.clear();
     const QtMessageHandler test_log = qInstallMessageHandler(Recorder::handler);
     {

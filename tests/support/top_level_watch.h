@@ -7,23 +7,26 @@
 #include <set>
 #include <string>
 
-// An Xvfb of our own on a free display, with no window manager, so nothing
-// but the program under test decides when its windows are mapped.
-class PrivateXServer
+// Watches the top-level windows on an X server with no window manager (as
+// on_x11.sh -wm none starts one), so that nothing but the programs under test
+// decides when their windows map: with no window manager they are the root's
+// children, and the root reports their creation, mapping and destruction.
+// Listening from the moment it is made.
+class TopLevelWatch
 {
 public:
-    PrivateXServer();
-    ~PrivateXServer();
-    PrivateXServer(const PrivateXServer&) = delete;
-    PrivateXServer& operator=(const PrivateXServer&) = delete;
-
-    const std::string& display() const { return display_; }
+    // Throws if no X server answers at `display`.
+    explicit TopLevelWatch(const std::string& display);
+    ~TopLevelWatch();
+    TopLevelWatch(const TopLevelWatch&) = delete;
+    TopLevelWatch& operator=(const TopLevelWatch&) = delete;
 
     // Forgets every event that came before: they belong to the previous program.
     void discard_events();
     // Waits until `count` top-level windows have been mapped since the last
     // discard and returns when the last map was reported; throws if `child`
-    // exits first or nothing is mapped within `limit`.
+    // ends first (it is left to its parent to reap) or too few are mapped
+    // within `limit`.
     std::chrono::steady_clock::time_point wait_for_maps(int count, pid_t child,
                                                         std::chrono::seconds limit);
     // Waits until every top-level window created since the last discard is
@@ -34,8 +37,7 @@ private:
     void take_event(xcb_generic_event_t* event);
     bool wait_for_event(std::chrono::steady_clock::time_point deadline);
 
-    std::string display_;  // before server_: starting the server names it
-    pid_t server_ = -1;
+    std::string display_;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
     std::set<xcb_window_t> created_;
