@@ -18,6 +18,16 @@ QSize largest_reward();
 
 // The reward: the reveal window's height grows with the player's wins and
 // shrinks with his losses; a picture fully shown gives way to the next one.
+// It goes by the game's own names; a key:
+//   the reward      the idea: a picture shown more with every win
+//   Reveal          the rules that grow and shrink it (this class), and its
+//                   steps reveal_open, reveal_on_deal, reveal_on_bust,
+//                   reveal_on_settle, built on reveal_grow and reveal_shrink
+//   vitra           the reward window itself, frameless (RevealWindow)
+//   telka           the image view in it that shows the picture
+//   girls           the picture store; girl(i) its picture i, 0..10
+//   pic_index       which picture the sequence is on
+//   pic_width, pic_height  that picture's size, recorded at the last deal
 class Reveal
 {
 public:

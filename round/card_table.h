@@ -18,7 +18,17 @@ inline constexpr int HAND_SLOTS = 9;
 // more for each card up to the ninth, by Hit or by the dealer's draw.
 inline constexpr float WIDEST_TABLE = DEAL_WIDTH + (HAND_SLOTS - 2) * CARD_STEP;
 
-// The controls of the main window that a round works on.
+// The controls of the main window that a round works on. Their names are
+// the game's own, short Russian words in Latin letters; a key:
+//   ig        the player's (игрок, the player)
+//   vr        the dealer's: the computer that deals and plays against him
+//   ig(i)     the player's card slot i, left to right; vr(i) the dealer's
+//   txt_      a text box
+//   och       points (очки): the hand's current total, or the bust line
+//   schet     the score (счёт): rounds won in this run
+//   Command1  Deal, "Сдача"; Command2 Hit, "Ещё"; Command3 Stand, "Всё"
+//             (the buttons keep their designer's names)
+// So txt_ig_och is the player's points box and txt_vr_schet the dealer's wins.
 struct CardTable
 {
     QWidget& window;

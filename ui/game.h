@@ -23,17 +23,20 @@ public:
     // Without an announcer of its own the game speaks through the screen reader.
     Game(RandomSource& random, MessageBox& messages, Announcer* announcer = nullptr);
 
+    // Handlers are named after what they answer, control then event:
+    // Form_Load and Form_Unload when the main window opens and closes, the
+    // menu's About and Exit when they are chosen.
     void Form_Load();
     void Form_Unload();
     void About_Click();
     void Exit_Click();
 
-    Loadable<CardStore> kards;
-    Loadable<PictureStore> girls;
-    Loadable<RevealWindow> vitra;
+    Loadable<CardStore> kards;     // the card faces, by face name ("p6".."cT")
+    Loadable<PictureStore> girls;  // the reward pictures (reward/reveal.h has the key)
+    Loadable<RevealWindow> vitra;  // the reward window
     Reveal reveal;
-    Tavlo tavlo;
-    Round round;
+    Tavlo tavlo;                   // the main window: the card table
+    Round round;                   // the round's state, Module1, and its handlers
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,7 +12,9 @@
 #include <array>
 
 // The card table: the dealer's row of cards with his points and wins below it,
-// the player's row with his, and Deal, Hit and Stand at the bottom.
+// the player's row with his, and Deal, Hit and Stand at the bottom. It is
+// the main window, `tavlo`; round/card_table.h has the key to its controls'
+// names, and the menu File holds About and Exit.
 class Tavlo : public QMainWindow
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "support/frames.h"
 #include "support/placement.h"
 #include "support/screens.h"
+#include "support/modal_box.h"
 #include "support/test_game.h"
 #include "toolkit/qt_translation.h"
 #include "toolkit/twips.h"
@@ -9,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -317,36 +317,18 @@ void GameTest::about_shows_its_text_and_changes_nothing()
     QString ok_caption;
     bool modal = false;
     bool button_icon = true;
-    bool seen = false;
-    // Looks for the box until it is up and answers it; if it never comes up
-    // as the active modal window, whatever box there is goes, so that the test
-    // fails here instead of hanging.
-    QTimer answer;
-    QElapsedTimer waited;
-    waited.start();
-    connect(&answer, &QTimer::timeout, &game, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (waited.elapsed() > WINDOW_WAIT_MS)
-                for (QWidget* window : QApplication::topLevelWidgets())
-                    if (qobject_cast<QMessageBox*>(window))
-                        window->close();
-            return;
-        }
-        answer.stop();
-        seen = true;
-        text = box->text();
-        caption = box->windowTitle();
-        icon = box->icon();
-        buttons = box->buttons();
-        ok_caption = box->button(QMessageBox::Ok)->text();
-        button_icon = !box->button(QMessageBox::Ok)->icon().isNull();
-        modal = box->windowModality() == Qt::ApplicationModal;
-        box->button(QMessageBox::Ok)->click();
+    const ModalBoxAnswerer answerer([&](QMessageBox& box) {
+        text = box.text();
+        caption = box.windowTitle();
+        icon = box.icon();
+        buttons = box.buttons();
+        ok_caption = box.button(QMessageBox::Ok)->text();
+        button_icon = !box.button(QMessageBox::Ok)->icon().isNull();
+        modal = box.windowModality() == Qt::ApplicationModal;
+        ModalBoxAnswerer::press_ok(box);
     });
-    answer.start(20);
     game.tavlo.About->trigger();
-    QVERIFY2(seen, "no message box came up as the active modal window");
+    QVERIFY2(answerer.answered(), "no message box came up as the active modal window");
 
     const QString start = "Это изделие придумал и реализовал Kremnik, предложения, пожелания рад "
                           "буду получить на ";
@@ -486,35 +468,19 @@ void GameTest::a_close_while_a_box_is_up_waits_for_it()
     vitra.activateWindow();
     QVERIFY2(QTest::qWaitForWindowActive(&vitra), "the reward window never became active");
 
-    bool seen = false;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, &game, [&] {
-        if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            return;
-        closer.stop();
-        seen = true;
-        switch (close) {
-        case Close::SessionQuit:
-            return QCoreApplication::quit();
-        case Close::ExitCommand:
-            return game.tavlo.Exit->trigger();
-        case Close::CloseBox:
-            game.tavlo.windowHandle()->close();
-            return;
-        }
-    });
-    // A box the close failed to take down goes after the longest wait, so
-    // that the test fails instead of hanging.
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, &game, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(window))
-                window->close();
-    });
+    std::optional<ModalBoxAnswerer> closer;
     QTimer::singleShot(0, &game, [&] {
-        closer.start(10);
-        guard.start(WINDOW_WAIT_MS);
+        closer.emplace([&](QMessageBox&) {
+            switch (close) {
+            case Close::SessionQuit:
+                return QCoreApplication::quit();
+            case Close::ExitCommand:
+                return game.tavlo.Exit->trigger();
+            case Close::CloseBox:
+                game.tavlo.windowHandle()->close();
+                return;
+            }
+        });
         if (box == Box::About) {
             game.tavlo.About->trigger();
         } else {
@@ -524,8 +490,8 @@ void GameTest::a_close_while_a_box_is_up_waits_for_it()
         }
     });
     QCOMPARE(run_event_loop(), 0);
-    QVERIFY2(seen, "no message box came up as the active modal window");
-    QVERIFY2(guard.isActive(), "the box was still up after the close");
+    QVERIFY2(closer->answered(), "no message box came up as the active modal window");
+    QVERIFY2(!closer->gave_up(), "the box was still up after the close");
     // The deal ran to its end, and only then did the game close.
     if (box == Box::EndOfPictures)
         QCOMPARE(game.reveal.pic_width.number(), double(PictureStore::SIZES[1].width()));
