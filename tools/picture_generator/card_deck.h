@@ -11,9 +11,9 @@ namespace pictures {
 
 enum class Rank { Six, Seven, Eight, Nine, Ten, Jack, Queen, King, Ace };
 
-constexpr std::array<Suit, 4> kSuits = {Suit::Spades, Suit::Clubs, Suit::Diamonds, Suit::Hearts};
-constexpr std::array<Rank, 9> kRanks = {Rank::Six,  Rank::Seven, Rank::Eight, Rank::Nine, Rank::Ten,
-                                        Rank::Jack, Rank::Queen, Rank::King,  Rank::Ace};
+constexpr std::array<Suit, 4> SUITS = {Suit::Spades, Suit::Clubs, Suit::Diamonds, Suit::Hearts};
+constexpr std::array<Rank, 9> RANKS = {Rank::Six,  Rank::Seven, Rank::Eight, Rank::Nine, Rank::Ten,
+                                       Rank::Jack, Rank::Queen, Rank::King,  Rank::Ace};
 
 // The file name stem the game loads: suit letter, then rank, e.g. "c10", "pT".
 inline QString faceName(Suit suit, Rank rank)

@@ -15,13 +15,13 @@
 namespace pictures {
 namespace {
 
-constexpr int kFaceDpi = 96;
-constexpr int kSupersampling = 4;
+constexpr int FACE_DPI = 96;
+constexpr int SUPERSAMPLING = 4;
 
 QImage drawFace(Suit suit, Rank rank, int scale)
 {
     const QSize size = faceSize(suit, rank);
-    SupersampledCanvas canvas(size, scale, kSupersampling, tableColor());
+    SupersampledCanvas canvas(size, scale, SUPERSAMPLING, tableColor());
     QPainter painter;
     canvas.begin(painter);
     drawCardBlank(painter, size);
@@ -47,11 +47,11 @@ QImage drawFace(Suit suit, Rank rank, int scale)
 
 void writeCardFaces(const QString &dir)
 {
-    for (const PixelScale &scale : kPixelScales) {
-        for (Rank rank : kRanks) {
-            for (Suit suit : kSuits) {
+    for (const PixelScale &scale : PIXEL_SCALES) {
+        for (Rank rank : RANKS) {
+            for (Suit suit : SUITS) {
                 const QString path = QDir(dir).filePath(jpegName(faceName(suit, rank), scale));
-                writeJfif(drawFace(suit, rank, scale.scale), kFaceDpi * scale.scale, path);
+                writeJfif(drawFace(suit, rank, scale.scale), FACE_DPI * scale.scale, path);
             }
         }
     }

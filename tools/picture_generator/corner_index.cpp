@@ -7,11 +7,11 @@
 namespace pictures {
 namespace {
 
-constexpr qreal kColumnCentre = 10.0;
-constexpr qreal kMaxTextWidth = 14.0;
-constexpr qreal kBaseline = 17.0;
-constexpr qreal kSuitCentre = 26.5;
-constexpr qreal kSuitHeight = 10.0;
+constexpr qreal COLUMN_CENTRE = 10.0;
+constexpr qreal MAX_TEXT_WIDTH = 14.0;
+constexpr qreal BASELINE = 17.0;
+constexpr qreal SUIT_CENTRE = 26.5;
+constexpr qreal SUIT_HEIGHT = 10.0;
 
 void drawIndex(QPainter &painter, Suit suit, Rank rank)
 {
@@ -20,16 +20,16 @@ void drawIndex(QPainter &painter, Suit suit, Rank rank)
     const Typeface face = rank == Rank::Ten ? Typeface::SansCondensedBold : Typeface::SansBold;
     QPainterPath text = textOutline(face, 16.5, indexText(rank));
     const QRectF box = text.boundingRect();
-    const qreal squeeze = box.width() > kMaxTextWidth ? kMaxTextWidth / box.width() : 1.0;
+    const qreal squeeze = box.width() > MAX_TEXT_WIDTH ? MAX_TEXT_WIDTH / box.width() : 1.0;
     QTransform place;
-    place.translate(kColumnCentre - box.center().x() * squeeze, kBaseline);
+    place.translate(COLUMN_CENTRE - box.center().x() * squeeze, BASELINE);
     place.scale(squeeze, 1.0);
     text = place.map(text);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(suitColor(suit));
     painter.drawPath(text);
-    drawSuit(painter, suit, QPointF(kColumnCentre, kSuitCentre), kSuitHeight);
+    drawSuit(painter, suit, QPointF(COLUMN_CENTRE, SUIT_CENTRE), SUIT_HEIGHT);
 }
 
 } // namespace

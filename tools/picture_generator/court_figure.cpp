@@ -7,9 +7,9 @@ namespace pictures {
 namespace {
 
 // The frame leaves room for the corner indices on both sides.
-constexpr qreal kFrameLeft = 20.0;
-constexpr qreal kFrameTop = 8.5;
-constexpr qreal kBustScale = 1.1;
+constexpr qreal FRAME_LEFT = 20.0;
+constexpr qreal FRAME_TOP = 8.5;
+constexpr qreal BUST_SCALE = 1.1;
 
 struct Palette {
     QColor robe;
@@ -18,12 +18,12 @@ struct Palette {
     QColor hair;
 };
 
-const QColor kGold(0xD9, 0xA4, 0x1E);
-const QColor kGoldDark(0x8C, 0x62, 0x0C);
-const QColor kInk(0x1B, 0x1B, 0x22);
-const QColor kSkin(0xF6, 0xD8, 0xBD);
-const QColor kSkinShade(0xDF, 0xAE, 0x8A);
-const QColor kWhite(0xFC, 0xFB, 0xF6);
+const QColor GOLD(0xD9, 0xA4, 0x1E);
+const QColor GOLD_DARK(0x8C, 0x62, 0x0C);
+const QColor INK(0x1B, 0x1B, 0x22);
+const QColor SKIN(0xF6, 0xD8, 0xBD);
+const QColor SKIN_SHADE(0xDF, 0xAE, 0x8A);
+const QColor WHITE(0xFC, 0xFB, 0xF6);
 
 // Each suit dresses its court differently, so the four kings differ at a glance.
 Palette paletteFor(Suit suit)
@@ -41,7 +41,7 @@ Palette paletteFor(Suit suit)
     return {};
 }
 
-QPen inkPen(qreal width = 0.55) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen inkPen(qreal width = 0.55) { return QPen(INK, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // --- the figure, in half-frame coordinates: x = 0 on the card's centre line,
 // y = 0 at the top of the frame, `depth` at the card's middle.
@@ -83,7 +83,7 @@ void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
     // A gold band down the front with a row of studs.
     const QRectF band(-4.5, 42, 9, depth - 42);
     p.setPen(inkPen(0.45));
-    p.setBrush(kGold);
+    p.setBrush(GOLD);
     p.drawRect(band);
     p.setPen(Qt::NoPen);
     p.setBrush(c.accent);
@@ -98,7 +98,7 @@ void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
     }
 
     // Gold dots strewn over the cloth in a fixed pattern.
-    p.setBrush(kGold);
+    p.setBrush(GOLD);
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 3; ++col) {
             const qreal y = 52 + row * 5.0;
@@ -123,10 +123,10 @@ void drawCollar(QPainter &p, const Palette &c, Rank rank)
         fur.cubicTo(-10, 51.5, -20, 50.5, -24, 45.5);
         fur.closeSubpath();
         p.setPen(inkPen());
-        p.setBrush(kWhite);
+        p.setBrush(WHITE);
         p.drawPath(fur);
         p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
+        p.setBrush(INK);
         for (qreal x : {-18.0, -11.0, -4.0, 4.0, 11.0, 18.0}) {
             QPainterPath tail;
             const qreal y = 46.5 - (x < 0 ? -x : x) * 0.05;
@@ -139,7 +139,7 @@ void drawCollar(QPainter &p, const Palette &c, Rank rank)
     } else if (rank == Rank::Queen) {
         // A lace collar of scallops.
         p.setPen(inkPen(0.45));
-        p.setBrush(kWhite);
+        p.setBrush(WHITE);
         for (int i = -3; i <= 3; ++i) {
             const qreal x = i * 4.6;
             const qreal y = 44.0 + (i < 0 ? -i : i) * 0.5;
@@ -158,7 +158,7 @@ void drawCollar(QPainter &p, const Palette &c, Rank rank)
         collar.lineTo(-7, 46.5);
         collar.closeSubpath();
         p.setPen(inkPen(0.45));
-        p.setBrush(kWhite);
+        p.setBrush(WHITE);
         p.drawPath(collar);
     }
 }
@@ -187,13 +187,13 @@ void drawFace(QPainter &p, const Palette &c)
 {
     // Neck.
     p.setPen(inkPen(0.45));
-    p.setBrush(kSkinShade);
+    p.setBrush(SKIN_SHADE);
     p.drawRect(QRectF(-3.6, 33, 7.2, 7));
 
     // Face.
     QRadialGradient skin(QPointF(-2, 24), 12);
-    skin.setColorAt(0, kSkin.lighter(104));
-    skin.setColorAt(1, kSkinShade);
+    skin.setColorAt(0, SKIN.lighter(104));
+    skin.setColorAt(1, SKIN_SHADE);
     p.setPen(inkPen());
     p.setBrush(skin);
     p.drawEllipse(QPointF(0, 27), 7.3, 9.2);
@@ -211,11 +211,11 @@ void drawFace(QPainter &p, const Palette &c)
     // Eyes and brows.
     for (int side : {-1, 1}) {
         p.setPen(Qt::NoPen);
-        p.setBrush(kWhite);
+        p.setBrush(WHITE);
         p.drawEllipse(QPointF(side * 2.9, 26.0), 1.5, 0.9);
         p.setBrush(QColor(0x2B, 0x4A, 0x78));
         p.drawEllipse(QPointF(side * 2.8, 26.0), 0.75, 0.8);
-        p.setBrush(kInk);
+        p.setBrush(INK);
         p.drawEllipse(QPointF(side * 2.8, 26.0), 0.35, 0.35);
         QPainterPath brow;
         brow.moveTo(side * 1.3, 24.0);
@@ -230,7 +230,7 @@ void drawFace(QPainter &p, const Palette &c)
     nose.moveTo(0.2, 26.8);
     nose.quadTo(-1.3, 30.2, -0.6, 30.8);
     nose.lineTo(0.8, 30.7);
-    p.setPen(QPen(kSkinShade.darker(135), 0.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(SKIN_SHADE.darker(135), 0.5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(nose);
     QPainterPath mouth;
     mouth.moveTo(-2.1, 32.9);
@@ -284,12 +284,12 @@ void drawKingHead(QPainter &p, const Palette &c)
     crown.lineTo(8.5, 20.5);
     crown.closeSubpath();
     QLinearGradient gold(-9, 9, 9, 20);
-    gold.setColorAt(0, kGold.lighter(130));
-    gold.setColorAt(1, kGoldDark);
+    gold.setColorAt(0, GOLD.lighter(130));
+    gold.setColorAt(1, GOLD_DARK);
     p.setPen(inkPen());
     p.setBrush(gold);
     p.drawPath(crown);
-    p.setBrush(kWhite);
+    p.setBrush(WHITE);
     for (QPointF tip : {QPointF(-9.5, 10.5), QPointF(-3.2, 8.5), QPointF(3.2, 8.5), QPointF(9.5, 10.5)})
         p.drawEllipse(tip, 1.0, 1.0);
     p.setPen(inkPen(0.4));
@@ -329,13 +329,13 @@ void drawQueenHead(QPainter &p, const Palette &c)
     tiara.quadTo(0, 16.8, -6, 18.5);
     tiara.closeSubpath();
     p.setPen(inkPen(0.45));
-    p.setBrush(kGold);
+    p.setBrush(GOLD);
     p.drawPath(tiara);
     p.setBrush(c.accent);
     p.drawEllipse(QPointF(0, 15.5), 1.1, 1.1);
 
     // Earrings.
-    p.setBrush(kWhite);
+    p.setBrush(WHITE);
     p.drawEllipse(QPointF(-7.4, 31), 0.9, 1.1);
     p.drawEllipse(QPointF(7.4, 31), 0.9, 1.1);
 }
@@ -373,7 +373,7 @@ void drawJackHead(QPainter &p, const Palette &c)
     plume.cubicTo(12.8, 12, 10.5, 15.5, 5, 18);
     plume.closeSubpath();
     p.setPen(inkPen(0.45));
-    p.setBrush(kWhite);
+    p.setBrush(WHITE);
     p.drawPath(plume);
     p.setPen(QPen(QColor(0xA0, 0xA0, 0xA8), 0.35));
     p.drawLine(QPointF(6, 16.6), QPointF(12, 10));
@@ -391,7 +391,7 @@ void drawJackHead(QPainter &p, const Palette &c)
     p.setBrush(felt);
     p.drawPath(cap);
     p.setPen(inkPen(0.4));
-    p.setBrush(kGold);
+    p.setBrush(GOLD);
     p.drawEllipse(QPointF(5.5, 15.2), 1.1, 1.1);
 }
 
@@ -401,7 +401,7 @@ void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
     const qreal x = -21.5;
     if (rank == Rank::King) {
         p.setPen(inkPen(0.5));
-        p.setBrush(kGold);
+        p.setBrush(GOLD);
         p.drawRect(QRectF(x - 1.0, 41, 2.0, depth - 41));
         p.drawEllipse(QPointF(x, 38.5), 3.0, 3.0);
         p.setBrush(c.accent);
@@ -409,7 +409,7 @@ void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
         QPainterPath cross;
         cross.addRect(QRectF(x - 0.5, 32.0, 1.0, 4.0));
         cross.addRect(QRectF(x - 1.7, 33.2, 3.4, 1.0));
-        p.setBrush(kGold);
+        p.setBrush(GOLD);
         p.drawPath(cross);
     } else if (rank == Rank::Queen) {
         p.setPen(QPen(QColor(0x2E, 0x6B, 0x2E), 0.8, Qt::SolidLine, Qt::RoundCap));
@@ -453,7 +453,7 @@ void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
     }
     // The hand that holds it.
     p.setPen(inkPen(0.45));
-    p.setBrush(kSkin);
+    p.setBrush(SKIN);
     p.drawEllipse(QPointF(x + 0.3, 60), 2.8, 2.3);
 }
 
@@ -476,9 +476,9 @@ void drawCourtFigure(QPainter &painter, QSizeF size, Suit suit, Rank rank)
 {
     const qreal centreX = size.width() / 2.0;
     const qreal middle = size.height() / 2.0;
-    const QRectF frame(kFrameLeft, kFrameTop, size.width() - 2 * kFrameLeft,
-                       size.height() - 2 * kFrameTop);
-    const qreal depth = middle - kFrameTop;
+    const QRectF frame(FRAME_LEFT, FRAME_TOP, size.width() - 2 * FRAME_LEFT,
+                       size.height() - 2 * FRAME_TOP);
+    const qreal depth = middle - FRAME_TOP;
 
     // A pale ground inside the frame sets the figure off from the card.
     QLinearGradient ground(frame.topLeft(), frame.bottomLeft());
@@ -496,12 +496,12 @@ void drawCourtFigure(QPainter &painter, QSizeF size, Suit suit, Rank rank)
             painter.rotate(180);
         }
         painter.setClipRect(QRectF(frame.left(), frame.top(), frame.width(), depth));
-        painter.translate(centreX, kFrameTop);
+        painter.translate(centreX, FRAME_TOP);
         // The bust is drawn a little larger than its sketch, grown from the
         // card's middle, so the head fills the part of the card the game shows.
         painter.save();
         painter.translate(0, depth);
-        painter.scale(kBustScale, kBustScale);
+        painter.scale(BUST_SCALE, BUST_SCALE);
         painter.translate(0, -depth);
         drawHalf(painter, suit, rank, depth);
         painter.restore();
@@ -509,12 +509,12 @@ void drawCourtFigure(QPainter &painter, QSizeF size, Suit suit, Rank rank)
         painter.restore();
     }
 
-    painter.setPen(QPen(kInk, 0.5));
+    painter.setPen(QPen(INK, 0.5));
     painter.drawLine(QPointF(frame.left(), middle), QPointF(frame.right(), middle));
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kInk, 0.7));
+    painter.setPen(QPen(INK, 0.7));
     painter.drawRect(frame);
-    painter.setPen(QPen(kGold, 0.5));
+    painter.setPen(QPen(GOLD, 0.5));
     painter.drawRect(frame.adjusted(1.2, 1.2, -1.2, -1.2));
 }
 

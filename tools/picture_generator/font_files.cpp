@@ -18,16 +18,16 @@ struct FontFile {
 
 // DejaVuSansCondensed-Bold comes from fonts-dejavu-extra, the others from
 // fonts-dejavu-core.
-constexpr FontFile kFontFiles[] = {
+constexpr FontFile FONT_FILES[] = {
     {Typeface::SansBold, "DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
     {Typeface::SansCondensedBold, "DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"},
     {Typeface::SerifBold, "DejaVuSerif-Bold.ttf", "fonts-dejavu-core"},
 };
 
-constexpr const char *kFontDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char *FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
 
 // Outlines are taken at this size and scaled, so every size has the same shape.
-constexpr int kOutlineSize = 256;
+constexpr int OUTLINE_SIZE = 256;
 
 QMap<Typeface, QFont> &loadedFonts()
 {
@@ -39,8 +39,8 @@ QMap<Typeface, QFont> &loadedFonts()
 
 void loadFontFiles()
 {
-    for (const FontFile &file : kFontFiles) {
-        const QString path = QString::fromLatin1(kFontDir) + QString::fromLatin1(file.fileName);
+    for (const FontFile &file : FONT_FILES) {
+        const QString path = QString::fromLatin1(FONT_DIR) + QString::fromLatin1(file.fileName);
         const int id = QFontDatabase::addApplicationFont(path);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty())
@@ -51,7 +51,7 @@ void loadFontFiles()
         font.setStyleName(QFontDatabase::styles(families.first()).contains(QStringLiteral("Bold"))
                               ? QStringLiteral("Bold")
                               : QString());
-        font.setPixelSize(kOutlineSize);
+        font.setPixelSize(OUTLINE_SIZE);
         font.setHintingPreference(QFont::PreferNoHinting);
         font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
         loadedFonts().insert(file.typeface, font);
@@ -65,7 +65,7 @@ QPainterPath textOutline(Typeface typeface, qreal pixelSize, const QString &text
         throw std::logic_error("textOutline called before loadFontFiles");
     QPainterPath path;
     path.addText(QPointF(0, 0), *it, text);
-    const qreal scale = pixelSize / kOutlineSize;
+    const qreal scale = pixelSize / OUTLINE_SIZE;
     return QTransform::fromScale(scale, scale).map(path);
 }
 

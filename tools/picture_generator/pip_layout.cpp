@@ -3,19 +3,19 @@
 namespace pictures {
 namespace {
 
-constexpr qreal kSideColumnOffset = 20.0; // from the middle column
-constexpr qreal kFirstRow = 23.0;         // from the top edge
-constexpr qreal kPipHeight = 17.0;
+constexpr qreal SIDE_COLUMN_OFFSET = 20.0; // from the middle column
+constexpr qreal FIRST_ROW = 23.0;          // from the top edge
+constexpr qreal PIP_HEIGHT = 17.0;
 
 } // namespace
 
 QList<Pip> pipLayout(Rank rank, QSizeF cardSize)
 {
     const qreal mid = cardSize.width() / 2.0;
-    const qreal left = mid - kSideColumnOffset;
-    const qreal right = mid + kSideColumnOffset;
-    const qreal top = kFirstRow;
-    const qreal bottom = cardSize.height() - kFirstRow;
+    const qreal left = mid - SIDE_COLUMN_OFFSET;
+    const qreal right = mid + SIDE_COLUMN_OFFSET;
+    const qreal top = FIRST_ROW;
+    const qreal bottom = cardSize.height() - FIRST_ROW;
     const qreal middle = cardSize.height() / 2.0;
 
     QList<qreal> sideRows;
@@ -61,7 +61,7 @@ QList<Pip> pipLayout(Rank rank, QSizeF cardSize)
 void drawPips(QPainter &painter, QSizeF size, Suit suit, Rank rank)
 {
     for (const Pip &pip : pipLayout(rank, size))
-        drawSuit(painter, suit, pip.centre, kPipHeight, pip.upsideDown);
+        drawSuit(painter, suit, pip.centre, PIP_HEIGHT, pip.upsideDown);
 }
 
 } // namespace pictures

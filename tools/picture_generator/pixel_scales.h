@@ -13,7 +13,7 @@ struct PixelScale {
     const char *suffix;
 };
 
-constexpr PixelScale kPixelScales[] = {{1, ""}, {2, "@2x"}};
+constexpr PixelScale PIXEL_SCALES[] = {{1, ""}, {2, "@2x"}};
 
 inline QString jpegName(const QString &stem, const PixelScale &scale)
 {

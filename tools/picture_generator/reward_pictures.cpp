@@ -23,7 +23,7 @@ struct RewardPicture {
 
 // By index, drawn at the game's sizes (REWARD_PICTURE_PIXELS); the densities
 // are the game's too. The first and the seventh picture are the same drawing.
-const RewardPicture kPictures[] = {
+const RewardPicture PICTURES[] = {
     {200, paintMountainLake},
     {96, paintLighthouseSunset},
     {96, paintTownAtDusk},
@@ -36,19 +36,19 @@ const RewardPicture kPictures[] = {
     {96, paintBalloonValley},
     {96, paintAutumnWindmill},
 };
-static_assert(std::size(kPictures) == REWARD_PICTURE_PIXELS.size(), "one drawing for every reward picture");
+static_assert(std::size(PICTURES) == REWARD_PICTURE_PIXELS.size(), "one drawing for every reward picture");
 
-constexpr int kSupersampling = 2;
+constexpr int SUPERSAMPLING = 2;
 
 } // namespace
 
 void writeRewardPictures(const QString &dir)
 {
-    for (const PixelScale &scale : kPixelScales) {
-        for (std::size_t index = 0; index < std::size(kPictures); ++index) {
-            const RewardPicture &picture = kPictures[index];
+    for (const PixelScale &scale : PIXEL_SCALES) {
+        for (std::size_t index = 0; index < std::size(PICTURES); ++index) {
+            const RewardPicture &picture = PICTURES[index];
             const QSize size = REWARD_PICTURE_PIXELS[index];
-            SupersampledCanvas canvas(size, scale.scale, kSupersampling, Qt::black);
+            SupersampledCanvas canvas(size, scale.scale, SUPERSAMPLING, Qt::black);
             QPainter painter;
             canvas.begin(painter);
             picture.scene(painter, QSizeF(size));

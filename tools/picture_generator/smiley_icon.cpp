@@ -25,9 +25,9 @@ QImage paintLarge(int size, int factor)
     large.fill(Qt::transparent);
     QPainter painter(&large);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal scale = qreal(size * factor) / kBox;
+    const qreal scale = qreal(size * factor) / BOX;
     painter.scale(scale, scale);
-    draw(painter, qreal(kBox) / size);
+    draw(painter, qreal(BOX) / size);
     painter.end();
     return large;
 }
@@ -64,21 +64,21 @@ QList<QRgb> iconPalette()
                     qRound(a.blue() + (b.blue() - a.blue()) * t));
     };
     return {qRgba(0, 0, 0, 0),
-            kBlack.rgb(),
-            kYellow.rgb(),
-            kLightYellow.rgb(),
-            kRed.rgb(),
-            kPink.rgb(),
-            blend(kYellow, kBlack, 0.25),
-            blend(kYellow, kBlack, 0.5),
-            blend(kYellow, kBlack, 0.75),
-            blend(kRed, kBlack, 0.5),
-            blend(kYellow, kLightYellow, 0.5),
-            blend(kRed, kPink, 0.5),
-            qRgba(kBlack.red(), kBlack.green(), kBlack.blue(), 64),
-            qRgba(kBlack.red(), kBlack.green(), kBlack.blue(), 128),
-            qRgba(kBlack.red(), kBlack.green(), kBlack.blue(), 192),
-            blend(kYellow, kRed, 0.5)};
+            BLACK.rgb(),
+            YELLOW.rgb(),
+            LIGHT_YELLOW.rgb(),
+            RED.rgb(),
+            PINK.rgb(),
+            blend(YELLOW, BLACK, 0.25),
+            blend(YELLOW, BLACK, 0.5),
+            blend(YELLOW, BLACK, 0.75),
+            blend(RED, BLACK, 0.5),
+            blend(YELLOW, LIGHT_YELLOW, 0.5),
+            blend(RED, PINK, 0.5),
+            qRgba(BLACK.red(), BLACK.green(), BLACK.blue(), 64),
+            qRgba(BLACK.red(), BLACK.green(), BLACK.blue(), 128),
+            qRgba(BLACK.red(), BLACK.green(), BLACK.blue(), 192),
+            blend(YELLOW, RED, 0.5)};
 }
 
 // The 32 px icon, in sixteen colours for desktops that want the classic
@@ -87,12 +87,12 @@ QList<QRgb> iconPalette()
 QImage paletteIcon()
 {
     constexpr int factor = 8;
-    const QImage large = paintLarge(kBox, factor);
+    const QImage large = paintLarge(BOX, factor);
     const QList<QRgb> palette = iconPalette();
-    QImage icon(kBox, kBox, QImage::Format_Indexed8);
+    QImage icon(BOX, BOX, QImage::Format_Indexed8);
     icon.setColorTable(palette);
-    for (int y = 0; y < kBox; ++y) {
-        for (int x = 0; x < kBox; ++x) {
+    for (int y = 0; y < BOX; ++y) {
+        for (int x = 0; x < BOX; ++x) {
             const Average avg = blockAverage(large, factor, x, y);
             int best = 0;
             long bestDistance = -1;
@@ -151,7 +151,7 @@ void writeIcon(const QString &dir)
     // At the face's own design size the game's 16-colour icon, every other size in full colour.
     for (int size : ICON_SIZES)
         writeBytes(QDir(dir).filePath(QStringLiteral("tavlo-%1.png").arg(size)),
-                   size == kBox ? encodeIndexedPng(paletteIcon())
+                   size == BOX ? encodeIndexedPng(paletteIcon())
                                         : encodeRgbaPng(colourIcon(size)));
     writeBytes(QDir(dir).filePath(QStringLiteral("tavlo.svg")), svg().toUtf8());
 }

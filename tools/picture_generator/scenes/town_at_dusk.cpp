@@ -8,7 +8,7 @@ using namespace painterly;
 
 namespace {
 
-const QColor kWindowLight(0xFF, 0xD2, 0x6A);
+const QColor WINDOW_LIGHT(0xFF, 0xD2, 0x6A);
 
 void drawHouse(QPainter &p, SeededRandom &rng, QRectF wall, const QColor &wallColour, const QColor &roofColour,
                QList<QRectF> &lights)
@@ -36,7 +36,7 @@ void drawHouse(QPainter &p, SeededRandom &rng, QRectF wall, const QColor &wallCo
                                 wall.top() + 5 + r * 14, 4.4, 6.5);
             if (rng.unit() < 0.7) {
                 glow(p, window.center(), 9, QColor(0xFF, 0xC0, 0x50, 90));
-                p.setBrush(kWindowLight);
+                p.setBrush(WINDOW_LIGHT);
                 lights.append(window);
             } else {
                 p.setBrush(QColor(0x2A, 0x2E, 0x4A));
@@ -106,7 +106,7 @@ void paintTownAtDusk(QPainter &p, QSizeF size)
         QPainterPath arch;
         arch.addRoundedRect(QRectF(churchX - 3.5, tower.top() + 10, 7, 14), 3.5, 3.5);
         p.drawPath(arch);
-        p.setBrush(kWindowLight);
+        p.setBrush(WINDOW_LIGHT);
         p.drawRoundedRect(QRectF(churchX - 3, tower.top() + 40, 6, 10), 3, 3);
         lights.append(QRectF(churchX - 3, tower.top() + 40, 6, 10));
     }
