@@ -24,10 +24,10 @@ public:
     QImage downsampled() const;
 
 private:
-    QSize m_size; // in device pixels
-    int m_scale;
-    int m_factor;
-    QImage m_large;
+    QSize size_; // in device pixels
+    int scale_;
+    int factor_;
+    QImage large_;
 };
 
 } // namespace pictures
