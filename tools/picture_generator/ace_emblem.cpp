@@ -17,7 +17,7 @@ QPointF polar(qreal radius, qreal degrees)
     return {radius * qSin(a), -radius * qCos(a)};
 }
 
-void drawRosette(QPainter &p, qreal outer, qreal inner, int petals)
+void draw_rosette(QPainter &p, qreal outer, qreal inner, int petals)
 {
     QPainterPath rosette;
     const qreal step = 360.0 / petals;
@@ -44,7 +44,7 @@ void drawRosette(QPainter &p, qreal outer, qreal inner, int petals)
 }
 
 // A small leaf-and-berry sprig, pointing outwards at `degrees`.
-void drawSprig(QPainter &p, qreal radius, qreal degrees, const QColor &berry)
+void draw_sprig(QPainter &p, qreal radius, qreal degrees, const QColor &berry)
 {
     p.save();
     p.rotate(degrees);
@@ -65,21 +65,21 @@ void drawSprig(QPainter &p, qreal radius, qreal degrees, const QColor &berry)
 
 } // namespace
 
-void drawAceEmblem(QPainter &painter, QSizeF size, Suit suit)
+void draw_ace_emblem(QPainter &painter, QSizeF size, Suit suit)
 {
-    const QColor colour = suitColor(suit);
+    const QColor colour = suit_color(suit);
     painter.save();
     painter.translate(size.width() / 2.0, size.height() / 2.0);
 
     // Outer ring of sprigs, a fine double circle, then the rosette.
     for (int i = 0; i < 12; ++i)
-        drawSprig(painter, 33.5, i * 30.0 + 15.0, colour);
+        draw_sprig(painter, 33.5, i * 30.0 + 15.0, colour);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour, 0.8));
     painter.drawEllipse(QPointF(0, 0), 31.5, 31.5);
     painter.setPen(QPen(GOLD_DARK, 0.5));
     painter.drawEllipse(QPointF(0, 0), 30.0, 30.0);
-    drawRosette(painter, 29.0, 16.0, 16);
+    draw_rosette(painter, 29.0, 16.0, 16);
 
     // A cream disc behind the symbol.
     QRadialGradient disc(QPointF(-4, -5), 24);
@@ -92,7 +92,7 @@ void drawAceEmblem(QPainter &painter, QSizeF size, Suit suit)
     // The symbol, with a gold edge and an engraved highlight line inside.
     // One outline for the union of the symbol's parts, so the edge and the
     // highlight do not trace where the leaves and stem overlap.
-    const QPainterPath symbol = suitOutline(suit).simplified();
+    const QPainterPath symbol = suit_outline(suit).simplified();
     const qreal scale = 37.0 / 100.0;
     painter.save();
     painter.scale(scale, scale);
@@ -111,7 +111,7 @@ void drawAceEmblem(QPainter &painter, QSizeF size, Suit suit)
 
     // Four small symbols on the diagonals of the rosette's frame.
     for (int i = 0; i < 4; ++i)
-        drawSuit(painter, suit, polar(40.5, 45.0 + i * 90.0), 7.0, i == 1 || i == 2);
+        draw_suit(painter, suit, polar(40.5, 45.0 + i * 90.0), 7.0, i == 1 || i == 2);
     painter.restore();
 }
 

@@ -13,12 +13,12 @@ constexpr qreal BASELINE = 17.0;
 constexpr qreal SUIT_CENTRE = 26.5;
 constexpr qreal SUIT_HEIGHT = 10.0;
 
-void drawIndex(QPainter &painter, Suit suit, Rank rank)
+void draw_index(QPainter &painter, Suit suit, Rank rank)
 {
     // "10" is set condensed and, if still too wide, narrowed further so the
     // index column is the same width for every rank.
     const Typeface face = rank == Rank::Ten ? Typeface::SansCondensedBold : Typeface::SansBold;
-    QPainterPath text = textOutline(face, 16.5, indexText(rank));
+    QPainterPath text = textOutline(face, 16.5, index_text(rank));
     const QRectF box = text.boundingRect();
     const qreal squeeze = box.width() > MAX_TEXT_WIDTH ? MAX_TEXT_WIDTH / box.width() : 1.0;
     QTransform place;
@@ -27,20 +27,20 @@ void drawIndex(QPainter &painter, Suit suit, Rank rank)
     text = place.map(text);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(suitColor(suit));
+    painter.setBrush(suit_color(suit));
     painter.drawPath(text);
-    drawSuit(painter, suit, QPointF(COLUMN_CENTRE, SUIT_CENTRE), SUIT_HEIGHT);
+    draw_suit(painter, suit, QPointF(COLUMN_CENTRE, SUIT_CENTRE), SUIT_HEIGHT);
 }
 
 } // namespace
 
-void drawCornerIndices(QPainter &painter, QSizeF size, Suit suit, Rank rank)
+void draw_corner_indices(QPainter &painter, QSizeF size, Suit suit, Rank rank)
 {
-    drawIndex(painter, suit, rank);
+    draw_index(painter, suit, rank);
     painter.save();
     painter.translate(size.width(), size.height());
     painter.rotate(180);
-    drawIndex(painter, suit, rank);
+    draw_index(painter, suit, rank);
     painter.restore();
 }
 

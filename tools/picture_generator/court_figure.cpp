@@ -13,7 +13,7 @@ constexpr qreal BUST_SCALE = 1.1;
 
 struct Palette {
     QColor robe;
-    QColor robeShade;
+    QColor robe_shade;
     QColor accent; // lining, cap, jewels
     QColor hair;
 };
@@ -26,7 +26,7 @@ const QColor SKIN_SHADE(0xDF, 0xAE, 0x8A);
 const QColor WHITE(0xFC, 0xFB, 0xF6);
 
 // Each suit dresses its court differently, so the four kings differ at a glance.
-Palette paletteFor(Suit suit)
+Palette palette_for(Suit suit)
 {
     switch (suit) {
     case Suit::Spades:
@@ -41,12 +41,12 @@ Palette paletteFor(Suit suit)
     return {};
 }
 
-QPen inkPen(qreal width = 0.55) { return QPen(INK, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen ink_pen(qreal width = 0.55) { return QPen(INK, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // --- the figure, in half-frame coordinates: x = 0 on the card's centre line,
 // y = 0 at the top of the frame, `depth` at the card's middle.
 
-void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
+void draw_robe(QPainter &p, const Palette &c, qreal depth, Rank rank)
 {
     QPainterPath robe;
     robe.moveTo(-31, depth);
@@ -61,13 +61,13 @@ void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
 
     QLinearGradient shade(-31, 40, 31, depth);
     shade.setColorAt(0, c.robe.lighter(118));
-    shade.setColorAt(1, c.robeShade);
-    p.setPen(inkPen());
+    shade.setColorAt(1, c.robe_shade);
+    p.setPen(ink_pen());
     p.setBrush(shade);
     p.drawPath(robe);
 
     // Folds of the sleeves.
-    p.setPen(QPen(c.robeShade.darker(130), 0.6));
+    p.setPen(QPen(c.robe_shade.darker(130), 0.6));
     p.setBrush(Qt::NoBrush);
     for (int side : {-1, 1}) {
         QPainterPath fold;
@@ -82,7 +82,7 @@ void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
 
     // A gold band down the front with a row of studs.
     const QRectF band(-4.5, 42, 9, depth - 42);
-    p.setPen(inkPen(0.45));
+    p.setPen(ink_pen(0.45));
     p.setBrush(GOLD);
     p.drawRect(band);
     p.setPen(Qt::NoPen);
@@ -111,7 +111,7 @@ void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
     }
 }
 
-void drawCollar(QPainter &p, const Palette &c, Rank rank)
+void draw_collar(QPainter &p, const Palette &c, Rank rank)
 {
     if (rank == Rank::King) {
         // Ermine: white fur with black tails.
@@ -122,7 +122,7 @@ void drawCollar(QPainter &p, const Palette &c, Rank rank)
         fur.cubicTo(20, 50.5, 10, 51.5, 0, 51.5);
         fur.cubicTo(-10, 51.5, -20, 50.5, -24, 45.5);
         fur.closeSubpath();
-        p.setPen(inkPen());
+        p.setPen(ink_pen());
         p.setBrush(WHITE);
         p.drawPath(fur);
         p.setPen(Qt::NoPen);
@@ -138,7 +138,7 @@ void drawCollar(QPainter &p, const Palette &c, Rank rank)
         }
     } else if (rank == Rank::Queen) {
         // A lace collar of scallops.
-        p.setPen(inkPen(0.45));
+        p.setPen(ink_pen(0.45));
         p.setBrush(WHITE);
         for (int i = -3; i <= 3; ++i) {
             const qreal x = i * 4.6;
@@ -157,13 +157,13 @@ void drawCollar(QPainter &p, const Palette &c, Rank rank)
         collar.lineTo(0, 44);
         collar.lineTo(-7, 46.5);
         collar.closeSubpath();
-        p.setPen(inkPen(0.45));
+        p.setPen(ink_pen(0.45));
         p.setBrush(WHITE);
         p.drawPath(collar);
     }
 }
 
-void drawLongHair(QPainter &p, const Palette &c)
+void draw_long_hair(QPainter &p, const Palette &c)
 {
     QPainterPath hair;
     hair.moveTo(0, 16.5);
@@ -178,15 +178,15 @@ void drawLongHair(QPainter &p, const Palette &c)
     QLinearGradient shine(-10, 18, 10, 48);
     shine.setColorAt(0, c.hair.lighter(150));
     shine.setColorAt(1, c.hair);
-    p.setPen(inkPen());
+    p.setPen(ink_pen());
     p.setBrush(shine);
     p.drawPath(hair);
 }
 
-void drawFace(QPainter &p, const Palette &c)
+void draw_face(QPainter &p, const Palette &c)
 {
     // Neck.
-    p.setPen(inkPen(0.45));
+    p.setPen(ink_pen(0.45));
     p.setBrush(SKIN_SHADE);
     p.drawRect(QRectF(-3.6, 33, 7.2, 7));
 
@@ -194,7 +194,7 @@ void drawFace(QPainter &p, const Palette &c)
     QRadialGradient skin(QPointF(-2, 24), 12);
     skin.setColorAt(0, SKIN.lighter(104));
     skin.setColorAt(1, SKIN_SHADE);
-    p.setPen(inkPen());
+    p.setPen(ink_pen());
     p.setBrush(skin);
     p.drawEllipse(QPointF(0, 27), 7.3, 9.2);
 
@@ -241,14 +241,14 @@ void drawFace(QPainter &p, const Palette &c)
     p.drawPath(mouth);
 }
 
-void drawKingHead(QPainter &p, const Palette &c)
+void draw_king_head(QPainter &p, const Palette &c)
 {
     // Hair over the ears and a full beard.
-    p.setPen(inkPen());
+    p.setPen(ink_pen());
     p.setBrush(c.hair);
     p.drawEllipse(QPointF(-7.2, 25.5), 2.6, 5.5);
     p.drawEllipse(QPointF(7.2, 25.5), 2.6, 5.5);
-    drawFace(p, c);
+    draw_face(p, c);
 
     QPainterPath beard;
     beard.moveTo(-7.2, 27.5);
@@ -286,13 +286,13 @@ void drawKingHead(QPainter &p, const Palette &c)
     QLinearGradient gold(-9, 9, 9, 20);
     gold.setColorAt(0, GOLD.lighter(130));
     gold.setColorAt(1, GOLD_DARK);
-    p.setPen(inkPen());
+    p.setPen(ink_pen());
     p.setBrush(gold);
     p.drawPath(crown);
     p.setBrush(WHITE);
     for (QPointF tip : {QPointF(-9.5, 10.5), QPointF(-3.2, 8.5), QPointF(3.2, 8.5), QPointF(9.5, 10.5)})
         p.drawEllipse(tip, 1.0, 1.0);
-    p.setPen(inkPen(0.4));
+    p.setPen(ink_pen(0.4));
     p.setBrush(c.accent);
     p.drawEllipse(QPointF(0, 18), 1.5, 1.3);
     p.setBrush(c.robe);
@@ -300,10 +300,10 @@ void drawKingHead(QPainter &p, const Palette &c)
     p.drawEllipse(QPointF(5, 18.2), 1.0, 1.0);
 }
 
-void drawQueenHead(QPainter &p, const Palette &c)
+void draw_queen_head(QPainter &p, const Palette &c)
 {
-    drawLongHair(p, c);
-    drawFace(p, c);
+    draw_long_hair(p, c);
+    draw_face(p, c);
 
     // A fringe swept to the sides.
     QPainterPath fringe;
@@ -313,7 +313,7 @@ void drawQueenHead(QPainter &p, const Palette &c)
     fringe.cubicTo(6.5, 21.5, 3.5, 20.8, 0, 21.6);
     fringe.cubicTo(-3.5, 20.8, -6.5, 21.5, -7.2, 25);
     fringe.closeSubpath();
-    p.setPen(inkPen(0.45));
+    p.setPen(ink_pen(0.45));
     p.setBrush(c.hair.lighter(120));
     p.drawPath(fringe);
 
@@ -328,7 +328,7 @@ void drawQueenHead(QPainter &p, const Palette &c)
     tiara.lineTo(6, 18.5);
     tiara.quadTo(0, 16.8, -6, 18.5);
     tiara.closeSubpath();
-    p.setPen(inkPen(0.45));
+    p.setPen(ink_pen(0.45));
     p.setBrush(GOLD);
     p.drawPath(tiara);
     p.setBrush(c.accent);
@@ -340,7 +340,7 @@ void drawQueenHead(QPainter &p, const Palette &c)
     p.drawEllipse(QPointF(7.4, 31), 0.9, 1.1);
 }
 
-void drawJackHead(QPainter &p, const Palette &c)
+void draw_jack_head(QPainter &p, const Palette &c)
 {
     // A page-boy cut under the cap.
     QPainterPath hair;
@@ -351,10 +351,10 @@ void drawJackHead(QPainter &p, const Palette &c)
     hair.lineTo(-6, 31);
     hair.cubicTo(-6.5, 33, -8, 32.5, -8.5, 30);
     hair.closeSubpath();
-    p.setPen(inkPen());
+    p.setPen(ink_pen());
     p.setBrush(c.hair);
     p.drawPath(hair);
-    drawFace(p, c);
+    draw_face(p, c);
 
     QPainterPath fringe;
     fringe.moveTo(-7.3, 25);
@@ -362,7 +362,7 @@ void drawJackHead(QPainter &p, const Palette &c)
     fringe.cubicTo(3, 18.5, 7, 20, 7.3, 25);
     fringe.cubicTo(4, 21.7, -4, 21.7, -7.3, 25);
     fringe.closeSubpath();
-    p.setPen(inkPen(0.45));
+    p.setPen(ink_pen(0.45));
     p.setBrush(c.hair.lighter(115));
     p.drawPath(fringe);
 
@@ -372,7 +372,7 @@ void drawJackHead(QPainter &p, const Palette &c)
     plume.cubicTo(8.5, 14.5, 11.5, 11.5, 12.5, 8);
     plume.cubicTo(12.8, 12, 10.5, 15.5, 5, 18);
     plume.closeSubpath();
-    p.setPen(inkPen(0.45));
+    p.setPen(ink_pen(0.45));
     p.setBrush(WHITE);
     p.drawPath(plume);
     p.setPen(QPen(QColor(0xA0, 0xA0, 0xA8), 0.35));
@@ -387,20 +387,20 @@ void drawJackHead(QPainter &p, const Palette &c)
     QLinearGradient felt(-10, 11, 10, 19);
     felt.setColorAt(0, c.accent.lighter(130));
     felt.setColorAt(1, c.accent.darker(120));
-    p.setPen(inkPen());
+    p.setPen(ink_pen());
     p.setBrush(felt);
     p.drawPath(cap);
-    p.setPen(inkPen(0.4));
+    p.setPen(ink_pen(0.4));
     p.setBrush(GOLD);
     p.drawEllipse(QPointF(5.5, 15.2), 1.1, 1.1);
 }
 
 // What each figure holds at its side: a sceptre, a rose, a halberd.
-void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
+void draw_attribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
 {
     const qreal x = -21.5;
     if (rank == Rank::King) {
-        p.setPen(inkPen(0.5));
+        p.setPen(ink_pen(0.5));
         p.setBrush(GOLD);
         p.drawRect(QRectF(x - 1.0, 41, 2.0, depth - 41));
         p.drawEllipse(QPointF(x, 38.5), 3.0, 3.0);
@@ -418,7 +418,7 @@ void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
         stem.moveTo(x + 1, depth - 8);
         stem.cubicTo(x, 55, x - 1, 50, x - 0.5, 44);
         p.drawPath(stem);
-        p.setPen(inkPen(0.4));
+        p.setPen(ink_pen(0.4));
         p.setBrush(QColor(0x3E, 0x8A, 0x3A));
         p.drawEllipse(QPointF(x + 2.2, 51), 2.2, 1.0);
         p.drawEllipse(QPointF(x - 2.2, 54), 2.2, 1.0);
@@ -426,13 +426,13 @@ void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
         bloom.setColorAt(0, QColor(0xF2, 0x6D, 0x7D));
         bloom.setColorAt(1, QColor(0xB0, 0x1E, 0x3A));
         p.setBrush(bloom);
-        p.setPen(inkPen(0.45));
+        p.setPen(ink_pen(0.45));
         p.drawEllipse(QPointF(x - 0.5, 41.5), 3.4, 3.0);
         p.setPen(QPen(QColor(0x80, 0x10, 0x28), 0.4));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(x - 0.5, 41.3), 1.4, 1.1);
     } else {
-        p.setPen(inkPen(0.5));
+        p.setPen(ink_pen(0.5));
         p.setBrush(QColor(0x8B, 0x5A, 0x2B));
         p.drawRect(QRectF(x - 0.8, 20, 1.6, depth - 20));
         QPainterPath blade;
@@ -452,29 +452,29 @@ void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
         p.drawPath(blade);
     }
     // The hand that holds it.
-    p.setPen(inkPen(0.45));
+    p.setPen(ink_pen(0.45));
     p.setBrush(SKIN);
     p.drawEllipse(QPointF(x + 0.3, 60), 2.8, 2.3);
 }
 
-void drawHalf(QPainter &p, Suit suit, Rank rank, qreal depth)
+void draw_half(QPainter &p, Suit suit, Rank rank, qreal depth)
 {
-    const Palette c = paletteFor(suit);
-    drawRobe(p, c, depth, rank);
-    drawCollar(p, c, rank);
+    const Palette c = palette_for(suit);
+    draw_robe(p, c, depth, rank);
+    draw_collar(p, c, rank);
     switch (rank) {
-    case Rank::King: drawKingHead(p, c); break;
-    case Rank::Queen: drawQueenHead(p, c); break;
-    default: drawJackHead(p, c); break;
+    case Rank::King: draw_king_head(p, c); break;
+    case Rank::Queen: draw_queen_head(p, c); break;
+    default: draw_jack_head(p, c); break;
     }
-    drawAttribute(p, c, rank, depth);
+    draw_attribute(p, c, rank, depth);
 }
 
 } // namespace
 
-void drawCourtFigure(QPainter &painter, QSizeF size, Suit suit, Rank rank)
+void draw_court_figure(QPainter &painter, QSizeF size, Suit suit, Rank rank)
 {
-    const qreal centreX = size.width() / 2.0;
+    const qreal centre_x = size.width() / 2.0;
     const qreal middle = size.height() / 2.0;
     const QRectF frame(FRAME_LEFT, FRAME_TOP, size.width() - 2 * FRAME_LEFT,
                        size.height() - 2 * FRAME_TOP);
@@ -496,16 +496,16 @@ void drawCourtFigure(QPainter &painter, QSizeF size, Suit suit, Rank rank)
             painter.rotate(180);
         }
         painter.setClipRect(QRectF(frame.left(), frame.top(), frame.width(), depth));
-        painter.translate(centreX, FRAME_TOP);
+        painter.translate(centre_x, FRAME_TOP);
         // The bust is drawn a little larger than its sketch, grown from the
         // card's middle, so the head fills the part of the card the game shows.
         painter.save();
         painter.translate(0, depth);
         painter.scale(BUST_SCALE, BUST_SCALE);
         painter.translate(0, -depth);
-        drawHalf(painter, suit, rank, depth);
+        draw_half(painter, suit, rank, depth);
         painter.restore();
-        drawSuit(painter, suit, QPointF(24.0, 8.0), 9.0);
+        draw_suit(painter, suit, QPointF(24.0, 8.0), 9.0);
         painter.restore();
     }
 

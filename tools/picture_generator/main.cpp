@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     const QDir out(args.at(1));
     try {
         pictures::loadFontFiles();
-        pictures::writeCardFaces(out.filePath(QStringLiteral("cards")));
+        pictures::write_card_faces(out.filePath(QStringLiteral("cards")));
         pictures::writeRewardPictures(out.filePath(QStringLiteral("girls")));
         pictures::writeIcon(out.filePath(QStringLiteral("icon")));
     } catch (const std::exception &e) {

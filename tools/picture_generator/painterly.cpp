@@ -220,7 +220,7 @@ void stars(QPainter &p, SeededRandom &rng, const QRectF &area, int count, qreal 
     }
 }
 
-void shimmer(QPainter &p, SeededRandom &rng, const QRectF &area, qreal centreX, qreal spread,
+void shimmer(QPainter &p, SeededRandom &rng, const QRectF &area, qreal centre_x, qreal spread,
              const QColor &colour, int count)
 {
     p.setPen(Qt::NoPen);
@@ -229,7 +229,7 @@ void shimmer(QPainter &p, SeededRandom &rng, const QRectF &area, qreal centreX, 
         const qreal y = area.top() + t * t * area.height();
         // Wider and looser further down, towards the viewer.
         const qreal width = spread * (0.3 + 1.2 * t) * rng.between(0.3, 1.0);
-        const qreal x = centreX + rng.between(-1, 1) * spread * (0.2 + t);
+        const qreal x = centre_x + rng.between(-1, 1) * spread * (0.2 + t);
         QLinearGradient fade(x - width / 2, 0, x + width / 2, 0);
         const QColor c = withAlpha(colour, int(colour.alpha() * rng.between(0.3, 1.0)));
         fade.setColorAt(0, withAlpha(c, 0));

@@ -48,8 +48,8 @@ void mountains(QPainter &p, SeededRandom &rng, const QList<QPointF> &outline, qr
 
 void stars(QPainter &p, SeededRandom &rng, const QRectF &area, int count, qreal maxRadius);
 
-// Broken horizontal strokes of light on water below `centreX`.
-void shimmer(QPainter &p, SeededRandom &rng, const QRectF &area, qreal centreX, qreal spread,
+// Broken horizontal strokes of light on water below `centre_x`.
+void shimmer(QPainter &p, SeededRandom &rng, const QRectF &area, qreal centre_x, qreal spread,
              const QColor &colour, int count);
 
 void pine(QPainter &p, QPointF base, qreal height, const QColor &dark, const QColor &light);
