@@ -50,8 +50,8 @@ void write_card_faces(const QString &dir)
     for (const PixelScale &scale : PIXEL_SCALES) {
         for (Rank rank : RANKS) {
             for (Suit suit : SUITS) {
-                const QString path = QDir(dir).filePath(jpegName(face_name(suit, rank), scale));
-                writeJfif(draw_face(suit, rank, scale.scale), FACE_DPI * scale.scale, path);
+                const QString path = QDir(dir).filePath(jpeg_name(face_name(suit, rank), scale));
+                write_jfif(draw_face(suit, rank, scale.scale), FACE_DPI * scale.scale, path);
             }
         }
     }

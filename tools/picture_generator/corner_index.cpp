@@ -18,7 +18,7 @@ void draw_index(QPainter &painter, Suit suit, Rank rank)
     // "10" is set condensed and, if still too wide, narrowed further so the
     // index column is the same width for every rank.
     const Typeface face = rank == Rank::Ten ? Typeface::SansCondensedBold : Typeface::SansBold;
-    QPainterPath text = textOutline(face, 16.5, index_text(rank));
+    QPainterPath text = text_outline(face, 16.5, index_text(rank));
     const QRectF box = text.boundingRect();
     const qreal squeeze = box.width() > MAX_TEXT_WIDTH ? MAX_TEXT_WIDTH / box.width() : 1.0;
     QTransform place;

@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     }
     const QDir out(args.at(1));
     try {
-        pictures::loadFontFiles();
+        pictures::load_font_files();
         pictures::write_card_faces(out.filePath(QStringLiteral("cards")));
         pictures::writeRewardPictures(out.filePath(QStringLiteral("girls")));
         pictures::writeIcon(out.filePath(QStringLiteral("icon")));

@@ -15,7 +15,7 @@ struct PixelScale {
 
 constexpr PixelScale PIXEL_SCALES[] = {{1, ""}, {2, "@2x"}};
 
-inline QString jpegName(const QString &stem, const PixelScale &scale)
+inline QString jpeg_name(const QString &stem, const PixelScale &scale)
 {
     return stem + QLatin1String(scale.suffix) + QStringLiteral(".jpg");
 }

@@ -17,7 +17,7 @@ namespace {
 using Scene = void (*)(QPainter &, QSizeF);
 
 struct RewardPicture {
-    int dotsPerInch;
+    int dots_per_inch;
     Scene scene;
 };
 
@@ -53,8 +53,8 @@ void writeRewardPictures(const QString &dir)
             canvas.begin(painter);
             picture.scene(painter, QSizeF(size));
             painter.end();
-            writeJfif(canvas.downsampled(), picture.dotsPerInch * scale.scale,
-                      QDir(dir).filePath(jpegName(QStringLiteral("girl%1").arg(index), scale)));
+            write_jfif(canvas.downsampled(), picture.dots_per_inch * scale.scale,
+                       QDir(dir).filePath(jpeg_name(QStringLiteral("girl%1").arg(index), scale)));
         }
     }
 }

@@ -4,9 +4,9 @@
 
 namespace pictures {
 
-SupersampledCanvas::SupersampledCanvas(QSize logicalSize, int scale, int factor, QColor background)
-    : size_(logicalSize * scale), scale_(scale), factor_(factor),
-      large_(logicalSize * scale * factor, QImage::Format_ARGB32_Premultiplied)
+SupersampledCanvas::SupersampledCanvas(QSize logical_size, int scale, int factor, QColor background)
+    : size_(logical_size * scale), scale_(scale), factor_(factor),
+      large_(logical_size * scale * factor, QImage::Format_ARGB32_Premultiplied)
 {
     large_.fill(background);
 }

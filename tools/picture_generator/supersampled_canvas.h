@@ -16,7 +16,7 @@ namespace pictures {
 // and glyph is then laid out afresh at that resolution, not enlarged.
 class SupersampledCanvas {
 public:
-    SupersampledCanvas(QSize logicalSize, int scale, int factor, QColor background);
+    SupersampledCanvas(QSize logical_size, int scale, int factor, QColor background);
 
     // A painter in logical-pixel coordinates, antialiased.
     void begin(QPainter &painter);
