@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     try {
         pictures::load_font_files();
         pictures::write_card_faces(out.filePath(QStringLiteral("cards")));
-        pictures::writeRewardPictures(out.filePath(QStringLiteral("girls")));
+        pictures::write_reward_pictures(out.filePath(QStringLiteral("girls")));
         pictures::writeIcon(out.filePath(QStringLiteral("icon")));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "tavlo_pictures: %s\n", e.what());
