@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
         pictures::load_font_files();
         pictures::write_card_faces(out.filePath(QStringLiteral("cards")));
         pictures::write_reward_pictures(out.filePath(QStringLiteral("girls")));
-        pictures::writeIcon(out.filePath(QStringLiteral("icon")));
+        pictures::write_icon(out.filePath(QStringLiteral("icon")));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "tavlo_pictures: %s\n", e.what());
         return 1;
