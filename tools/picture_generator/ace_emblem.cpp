@@ -17,7 +17,7 @@ QPointF polar(qreal radius, qreal degrees)
     return {radius * qSin(a), -radius * qCos(a)};
 }
 
-void draw_rosette(QPainter &p, qreal outer, qreal inner, int petals)
+void draw_rosette(QPainter& p, qreal outer, qreal inner, int petals)
 {
     QPainterPath rosette;
     const qreal step = 360.0 / petals;
@@ -44,7 +44,7 @@ void draw_rosette(QPainter &p, qreal outer, qreal inner, int petals)
 }
 
 // A small leaf-and-berry sprig, pointing outwards at `degrees`.
-void draw_sprig(QPainter &p, qreal radius, qreal degrees, const QColor &berry)
+void draw_sprig(QPainter& p, qreal radius, qreal degrees, const QColor& berry)
 {
     p.save();
     p.rotate(degrees);
@@ -65,7 +65,7 @@ void draw_sprig(QPainter &p, qreal radius, qreal degrees, const QColor &berry)
 
 } // namespace
 
-void draw_ace_emblem(QPainter &painter, QSizeF size, Suit suit)
+void draw_ace_emblem(QPainter& painter, QSizeF size, Suit suit)
 {
     const QColor colour = suit_color(suit);
     painter.save();

@@ -11,6 +11,6 @@ namespace pictures {
 inline QColor table_color() { return QColor(0xEF, 0xEF, 0xEF); }
 
 // The white card with a thin border and rounded corners filling the picture.
-void draw_card_blank(QPainter &painter, QSizeF size);
+void draw_card_blank(QPainter& painter, QSizeF size);
 
 } // namespace pictures

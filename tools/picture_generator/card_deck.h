@@ -18,15 +18,15 @@ constexpr std::array<Rank, 9> RANKS = {Rank::Six,  Rank::Seven, Rank::Eight, Ran
 // The file name stem the game loads: suit letter, then rank, e.g. "c10", "pT".
 inline QString face_name(Suit suit, Rank rank)
 {
-    static const char *const suit_letters[] = {"p", "k", "b", "c"};
-    static const char *const rank_names[] = {"6", "7", "8", "9", "10", "V", "D", "K", "T"};
+    static const char* const suit_letters[] = {"p", "k", "b", "c"};
+    static const char* const rank_names[] = {"6", "7", "8", "9", "10", "V", "D", "K", "T"};
     return QString::fromLatin1(suit_letters[int(suit)]) + QString::fromLatin1(rank_names[int(rank)]);
 }
 
 // The Russian corner index: В(алет), Д(ама), К(ороль), Т(уз).
 inline QString index_text(Rank rank)
 {
-    static const char16_t *const texts[] = {u"6", u"7", u"8", u"9", u"10", u"В", u"Д", u"К", u"Т"};
+    static const char16_t* const texts[] = {u"6", u"7", u"8", u"9", u"10", u"В", u"Д", u"К", u"Т"};
     return QString::fromUtf16(texts[int(rank)]);
 }
 

@@ -45,9 +45,9 @@ QImage draw_face(Suit suit, Rank rank, int scale)
 
 } // namespace
 
-void write_card_faces(const QString &dir)
+void write_card_faces(const QString& dir)
 {
-    for (const PixelScale &scale : PIXEL_SCALES) {
+    for (const PixelScale& scale : PIXEL_SCALES) {
         for (Rank rank : RANKS) {
             for (Suit suit : SUITS) {
                 const QString path = QDir(dir).filePath(jpeg_name(face_name(suit, rank), scale));

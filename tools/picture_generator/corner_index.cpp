@@ -13,7 +13,7 @@ constexpr qreal BASELINE = 17.0;
 constexpr qreal SUIT_CENTRE = 26.5;
 constexpr qreal SUIT_HEIGHT = 10.0;
 
-void draw_index(QPainter &painter, Suit suit, Rank rank)
+void draw_index(QPainter& painter, Suit suit, Rank rank)
 {
     // "10" is set condensed and, if still too wide, narrowed further so the
     // index column is the same width for every rank.
@@ -34,7 +34,7 @@ void draw_index(QPainter &painter, Suit suit, Rank rank)
 
 } // namespace
 
-void draw_corner_indices(QPainter &painter, QSizeF size, Suit suit, Rank rank)
+void draw_corner_indices(QPainter& painter, QSizeF size, Suit suit, Rank rank)
 {
     draw_index(painter, suit, rank);
     painter.save();

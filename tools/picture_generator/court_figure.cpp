@@ -46,7 +46,7 @@ QPen ink_pen(qreal width = 0.55) { return QPen(INK, width, Qt::SolidLine, Qt::Ro
 // --- the figure, in half-frame coordinates: x = 0 on the card's centre line,
 // y = 0 at the top of the frame, `depth` at the card's middle.
 
-void draw_robe(QPainter &p, const Palette &c, qreal depth, Rank rank)
+void draw_robe(QPainter& p, const Palette& c, qreal depth, Rank rank)
 {
     QPainterPath robe;
     robe.moveTo(-31, depth);
@@ -111,7 +111,7 @@ void draw_robe(QPainter &p, const Palette &c, qreal depth, Rank rank)
     }
 }
 
-void draw_collar(QPainter &p, const Palette &c, Rank rank)
+void draw_collar(QPainter& p, const Palette& c, Rank rank)
 {
     if (rank == Rank::King) {
         // Ermine: white fur with black tails.
@@ -163,7 +163,7 @@ void draw_collar(QPainter &p, const Palette &c, Rank rank)
     }
 }
 
-void draw_long_hair(QPainter &p, const Palette &c)
+void draw_long_hair(QPainter& p, const Palette& c)
 {
     QPainterPath hair;
     hair.moveTo(0, 16.5);
@@ -183,7 +183,7 @@ void draw_long_hair(QPainter &p, const Palette &c)
     p.drawPath(hair);
 }
 
-void draw_face(QPainter &p, const Palette &c)
+void draw_face(QPainter& p, const Palette& c)
 {
     // Neck.
     p.setPen(ink_pen(0.45));
@@ -241,7 +241,7 @@ void draw_face(QPainter &p, const Palette &c)
     p.drawPath(mouth);
 }
 
-void draw_king_head(QPainter &p, const Palette &c)
+void draw_king_head(QPainter& p, const Palette& c)
 {
     // Hair over the ears and a full beard.
     p.setPen(ink_pen());
@@ -300,7 +300,7 @@ void draw_king_head(QPainter &p, const Palette &c)
     p.drawEllipse(QPointF(5, 18.2), 1.0, 1.0);
 }
 
-void draw_queen_head(QPainter &p, const Palette &c)
+void draw_queen_head(QPainter& p, const Palette& c)
 {
     draw_long_hair(p, c);
     draw_face(p, c);
@@ -340,7 +340,7 @@ void draw_queen_head(QPainter &p, const Palette &c)
     p.drawEllipse(QPointF(7.4, 31), 0.9, 1.1);
 }
 
-void draw_jack_head(QPainter &p, const Palette &c)
+void draw_jack_head(QPainter& p, const Palette& c)
 {
     // A page-boy cut under the cap.
     QPainterPath hair;
@@ -396,7 +396,7 @@ void draw_jack_head(QPainter &p, const Palette &c)
 }
 
 // What each figure holds at its side: a sceptre, a rose, a halberd.
-void draw_attribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
+void draw_attribute(QPainter& p, const Palette& c, Rank rank, qreal depth)
 {
     const qreal x = -21.5;
     if (rank == Rank::King) {
@@ -457,7 +457,7 @@ void draw_attribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
     p.drawEllipse(QPointF(x + 0.3, 60), 2.8, 2.3);
 }
 
-void draw_half(QPainter &p, Suit suit, Rank rank, qreal depth)
+void draw_half(QPainter& p, Suit suit, Rank rank, qreal depth)
 {
     const Palette c = palette_for(suit);
     draw_robe(p, c, depth, rank);
@@ -472,7 +472,7 @@ void draw_half(QPainter &p, Suit suit, Rank rank, qreal depth)
 
 } // namespace
 
-void draw_court_figure(QPainter &painter, QSizeF size, Suit suit, Rank rank)
+void draw_court_figure(QPainter& painter, QSizeF size, Suit suit, Rank rank)
 {
     const qreal centre_x = size.width() / 2.0;
     const qreal middle = size.height() / 2.0;

@@ -12,8 +12,8 @@ namespace {
 
 struct FontFile {
     Typeface typeface;
-    const char *file_name;
-    const char *package;
+    const char* file_name;
+    const char* package;
 };
 
 // DejaVuSansCondensed-Bold comes from fonts-dejavu-extra, the others from
@@ -24,12 +24,12 @@ constexpr FontFile FONT_FILES[] = {
     {Typeface::SerifBold, "DejaVuSerif-Bold.ttf", "fonts-dejavu-core"},
 };
 
-constexpr const char *FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
 
 // Outlines are taken at this size and scaled, so every size has the same shape.
 constexpr int OUTLINE_SIZE = 256;
 
-QMap<Typeface, QFont> &loaded_fonts()
+QMap<Typeface, QFont>& loaded_fonts()
 {
     static QMap<Typeface, QFont> fonts;
     return fonts;
@@ -39,7 +39,7 @@ QMap<Typeface, QFont> &loaded_fonts()
 
 void load_font_files()
 {
-    for (const FontFile &file : FONT_FILES) {
+    for (const FontFile& file : FONT_FILES) {
         const QString path = QString::fromLatin1(FONT_DIR) + QString::fromLatin1(file.file_name);
         const int id = QFontDatabase::addApplicationFont(path);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -58,7 +58,7 @@ void load_font_files()
     }
 }
 
-QPainterPath text_outline(Typeface typeface, qreal pixel_size, const QString &text)
+QPainterPath text_outline(Typeface typeface, qreal pixel_size, const QString& text)
 {
     const auto it = loaded_fonts().constFind(typeface);
     if (it == loaded_fonts().constEnd())

@@ -15,6 +15,6 @@ void load_font_files();
 // The outline of `text` set in `typeface` with the given em size, with the
 // start of its baseline at the origin. Text is filled as a path like every
 // other shape, so glyph caches and hinting play no part.
-QPainterPath text_outline(Typeface typeface, qreal pixel_size, const QString &text);
+QPainterPath text_outline(Typeface typeface, qreal pixel_size, const QString& text);
 
 } // namespace pictures

@@ -12,7 +12,7 @@
 namespace pictures {
 namespace {
 
-[[noreturn]] void fail(const QString &path, const QString &why)
+[[noreturn]] void fail(const QString& path, const QString& why)
 {
     throw std::runtime_error(QStringLiteral("%1: %2").arg(path, why).toStdString());
 }
@@ -27,7 +27,7 @@ int dots_per_metre_for(int dots_per_inch)
     return dpm;
 }
 
-int be16(const QByteArray &bytes, qsizetype at)
+int be16(const QByteArray& bytes, qsizetype at)
 {
     return (quint8(bytes.at(at)) << 8) | quint8(bytes.at(at + 1));
 }
@@ -36,7 +36,7 @@ int be16(const QByteArray &bytes, qsizetype at)
 // on; a later Qt or libjpeg may add others (an ICC profile, a comment), so
 // drop every APPn but the first APP0 and every COM, and refuse anything
 // that is not baseline.
-QByteArray keep_only_jfif_segments(const QByteArray &in, const QString &path)
+QByteArray keep_only_jfif_segments(const QByteArray& in, const QString& path)
 {
     if (in.size() < 4 || quint8(in.at(0)) != 0xFF || quint8(in.at(1)) != 0xD8)
         fail(path, QStringLiteral("the JPEG writer produced no SOI"));
@@ -66,7 +66,7 @@ QByteArray keep_only_jfif_segments(const QByteArray &in, const QString &path)
 
 } // namespace
 
-void write_jfif(const QImage &image, int dots_per_inch, const QString &path)
+void write_jfif(const QImage& image, int dots_per_inch, const QString& path)
 {
     QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     rgb.setDotsPerMeterX(dots_per_metre_for(dots_per_inch));

@@ -8,7 +8,7 @@
 
 namespace pictures::painterly {
 
-QColor mix(const QColor &a, const QColor &b, qreal t)
+QColor mix(const QColor& a, const QColor& b, qreal t)
 {
     const auto lerp = [t](int x, int y) { return qBound(0, qRound(x + (y - x) * t), 255); };
     return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
@@ -21,24 +21,24 @@ QColor with_alpha(QColor colour, int alpha)
     return colour;
 }
 
-void vertical_gradient(QPainter &p, const QRectF &area, Stops stops)
+void vertical_gradient(QPainter& p, const QRectF& area, Stops stops)
 {
     QPainterPath path;
     path.addRect(area);
     fill_vertical(p, path, area.top(), area.bottom(), stops);
 }
 
-void fill_vertical(QPainter &p, const QPainterPath &path, qreal top, qreal bottom, Stops stops)
+void fill_vertical(QPainter& p, const QPainterPath& path, qreal top, qreal bottom, Stops stops)
 {
     QLinearGradient g(0, top, 0, bottom);
-    for (const auto &[at, colour] : stops)
+    for (const auto& [at, colour] : stops)
         g.setColorAt(at, colour);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawPath(path);
 }
 
-void glow(QPainter &p, QPointF centre, qreal radius, const QColor &colour)
+void glow(QPainter& p, QPointF centre, qreal radius, const QColor& colour)
 {
     QRadialGradient g(centre, radius);
     g.setColorAt(0, colour);
@@ -49,7 +49,7 @@ void glow(QPainter &p, QPointF centre, qreal radius, const QColor &colour)
     p.drawEllipse(centre, radius, radius);
 }
 
-QPainterPath ridge(SeededRandom &rng, qreal left, qreal right, qreal base_y, qreal roughness,
+QPainterPath ridge(SeededRandom& rng, qreal left, qreal right, qreal base_y, qreal roughness,
                    qreal bottom, int levels, qreal smoothness)
 {
     const int n = 1 << levels;
@@ -78,8 +78,8 @@ QPainterPath ridge(SeededRandom &rng, qreal left, qreal right, qreal base_y, qre
     return path;
 }
 
-void cloud(QPainter &p, SeededRandom &rng, QPointF centre, qreal width, qreal height,
-           const QColor &light, const QColor &shadow)
+void cloud(QPainter& p, SeededRandom& rng, QPointF centre, qreal width, qreal height,
+           const QColor& light, const QColor& shadow)
 {
     // Shadowed underside first, lit puffs on top of it.
     const int puffs = 9;
@@ -110,8 +110,8 @@ void cloud(QPainter &p, SeededRandom &rng, QPointF centre, qreal width, qreal he
     }
 }
 
-void dabs(QPainter &p, SeededRandom &rng, const QPainterPath &area, int count,
-          const QColor &colour, qreal length, int jitter, qreal angle, qreal angle_spread)
+void dabs(QPainter& p, SeededRandom& rng, const QPainterPath& area, int count,
+          const QColor& colour, qreal length, int jitter, qreal angle, qreal angle_spread)
 {
     const QRectF box = area.boundingRect();
     p.save();
@@ -133,17 +133,17 @@ void dabs(QPainter &p, SeededRandom &rng, const QPainterPath &area, int count,
     p.restore();
 }
 
-void mountains(QPainter &p, SeededRandom &rng, const QList<QPointF> &outline, qreal base,
-               const QColor &lit, const QColor &shade, const QColor &snow, qreal snow_line)
+void mountains(QPainter& p, SeededRandom& rng, const QList<QPointF>& outline, qreal base,
+               const QColor& lit, const QColor& shade, const QColor& snow, qreal snow_line)
 {
     QPainterPath body;
     body.moveTo(outline.first().x(), base);
-    for (const QPointF &point : outline)
+    for (const QPointF& point : outline)
         body.lineTo(point);
     body.lineTo(outline.last().x(), base);
     body.closeSubpath();
     qreal top = base;
-    for (const QPointF &point : outline)
+    for (const QPointF& point : outline)
         top = qMin(top, point.y());
     fill_vertical(p, body, top, base, {{0.0, lit}, {1.0, mix(lit, shade, 0.5)}});
 
@@ -203,7 +203,7 @@ void mountains(QPainter &p, SeededRandom &rng, const QList<QPointF> &outline, qr
     p.restore();
 }
 
-void stars(QPainter &p, SeededRandom &rng, const QRectF &area, int count, qreal max_radius)
+void stars(QPainter& p, SeededRandom& rng, const QRectF& area, int count, qreal max_radius)
 {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
@@ -220,8 +220,8 @@ void stars(QPainter &p, SeededRandom &rng, const QRectF &area, int count, qreal 
     }
 }
 
-void shimmer(QPainter &p, SeededRandom &rng, const QRectF &area, qreal centre_x, qreal spread,
-             const QColor &colour, int count)
+void shimmer(QPainter& p, SeededRandom& rng, const QRectF& area, qreal centre_x, qreal spread,
+             const QColor& colour, int count)
 {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
@@ -240,7 +240,7 @@ void shimmer(QPainter &p, SeededRandom &rng, const QRectF &area, qreal centre_x,
     }
 }
 
-void pine(QPainter &p, QPointF base, qreal height, const QColor &dark, const QColor &light)
+void pine(QPainter& p, QPointF base, qreal height, const QColor& dark, const QColor& light)
 {
     const qreal width = height * 0.42;
     p.setPen(Qt::NoPen);
@@ -270,8 +270,8 @@ void pine(QPainter &p, QPointF base, qreal height, const QColor &dark, const QCo
     }
 }
 
-void round_tree(QPainter &p, SeededRandom &rng, QPointF base, qreal height, const QColor &dark,
-                const QColor &light)
+void round_tree(QPainter& p, SeededRandom& rng, QPointF base, qreal height, const QColor& dark,
+                const QColor& light)
 {
     const qreal crown = height * 0.36;
     p.setPen(Qt::NoPen);
@@ -296,7 +296,7 @@ void round_tree(QPainter &p, SeededRandom &rng, QPointF base, qreal height, cons
     }
 }
 
-void bird(QPainter &p, QPointF centre, qreal span, const QColor &colour)
+void bird(QPainter& p, QPointF centre, qreal span, const QColor& colour)
 {
     QPainterPath wings;
     wings.moveTo(centre.x() - span / 2, centre.y() - span * 0.1);

@@ -58,9 +58,9 @@ QList<Pip> pip_layout(Rank rank, QSizeF card_size)
     return pips;
 }
 
-void draw_pips(QPainter &painter, QSizeF size, Suit suit, Rank rank)
+void draw_pips(QPainter& painter, QSizeF size, Suit suit, Rank rank)
 {
-    for (const Pip &pip : pip_layout(rank, size))
+    for (const Pip& pip : pip_layout(rank, size))
         draw_suit(painter, suit, pip.centre, PIP_HEIGHT, pip.upside_down);
 }
 

@@ -17,6 +17,6 @@ struct Pip {
 // rest in the middle column, as printed decks have them.
 QList<Pip> pip_layout(Rank rank, QSizeF card_size);
 
-void draw_pips(QPainter &painter, QSizeF size, Suit suit, Rank rank);
+void draw_pips(QPainter& painter, QSizeF size, Suit suit, Rank rank);
 
 } // namespace pictures

@@ -9,7 +9,7 @@
 namespace pictures {
 namespace {
 
-quint32 crc32(const QByteArray &bytes)
+quint32 crc32(const QByteArray& bytes)
 {
     static const std::array<quint32, 256> table = [] {
         std::array<quint32, 256> t{};
@@ -27,14 +27,14 @@ quint32 crc32(const QByteArray &bytes)
     return c ^ 0xFFFFFFFFu;
 }
 
-void append_be32(QByteArray &out, quint32 value)
+void append_be32(QByteArray& out, quint32 value)
 {
     char bytes[4];
     qToBigEndian(value, bytes);
     out.append(bytes, 4);
 }
 
-void append_chunk(QByteArray &out, const char *type, const QByteArray &data)
+void append_chunk(QByteArray& out, const char* type, const QByteArray& data)
 {
     append_be32(out, quint32(data.size()));
     const QByteArray typed = QByteArray(type) + data;
@@ -42,7 +42,7 @@ void append_chunk(QByteArray &out, const char *type, const QByteArray &data)
     append_be32(out, crc32(typed));
 }
 
-QByteArray image_header(const QImage &image, int bit_depth, int colour_type)
+QByteArray image_header(const QImage& image, int bit_depth, int colour_type)
 {
     QByteArray header;
     append_be32(header, quint32(image.width()));
@@ -53,8 +53,8 @@ QByteArray image_header(const QImage &image, int bit_depth, int colour_type)
     return header;
 }
 
-QByteArray png_file(const QByteArray &header, const QByteArray &plte, const QByteArray &trns,
-                    const QByteArray &raw)
+QByteArray png_file(const QByteArray& header, const QByteArray& plte, const QByteArray& trns,
+                    const QByteArray& raw)
 {
     // qCompress gives a zlib stream behind a 4-byte length of its own.
     const QByteArray zlib = qCompress(raw, 9).mid(4);
@@ -81,7 +81,7 @@ int paeth(int left, int up, int up_left)
 
 // One row run through each of the five PNG filters; the one whose bytes,
 // read as signed, sum smallest usually compresses best (libpng's rule).
-QByteArray filtered_row(const QByteArray &row, const QByteArray &previous, int bytes_per_pixel)
+QByteArray filtered_row(const QByteArray& row, const QByteArray& previous, int bytes_per_pixel)
 {
     QByteArray best;
     long best_cost = -1;
@@ -112,7 +112,7 @@ QByteArray filtered_row(const QByteArray &row, const QByteArray &previous, int b
 
 } // namespace
 
-QByteArray encode_indexed_png(const QImage &image)
+QByteArray encode_indexed_png(const QImage& image)
 {
     const QList<QRgb> palette = image.colorTable();
     if (image.format() != QImage::Format_Indexed8 || palette.isEmpty() || palette.size() > 16)
@@ -131,7 +131,7 @@ QByteArray encode_indexed_png(const QImage &image)
     QByteArray raw;
     for (int y = 0; y < image.height(); ++y) {
         raw.append(char(0));
-        const uchar *row = image.constScanLine(y);
+        const uchar* row = image.constScanLine(y);
         for (int x = 0; x < image.width(); x += 2) {
             const int high = row[x];
             const int low = x + 1 < image.width() ? row[x + 1] : 0;
@@ -141,7 +141,7 @@ QByteArray encode_indexed_png(const QImage &image)
     return png_file(image_header(image, 4, 3), plte, trns, raw);
 }
 
-QByteArray encode_rgba_png(const QImage &image)
+QByteArray encode_rgba_png(const QImage& image)
 {
     if (image.format() != QImage::Format_ARGB32)
         throw std::logic_error("encode_rgba_png needs a straight ARGB32 image");
@@ -150,7 +150,7 @@ QByteArray encode_rgba_png(const QImage &image)
     QByteArray raw;
     QByteArray previous(qsizetype(image.width()) * bytes_per_pixel, char(0));
     for (int y = 0; y < image.height(); ++y) {
-        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         QByteArray row;
         row.reserve(previous.size());
         for (int x = 0; x < image.width(); ++x)

@@ -14,7 +14,7 @@
 namespace pictures {
 namespace {
 
-using Scene = void (*)(QPainter &, QSizeF);
+using Scene = void (*)(QPainter&, QSizeF);
 
 struct RewardPicture {
     int dots_per_inch;
@@ -42,11 +42,11 @@ constexpr int SUPERSAMPLING = 2;
 
 } // namespace
 
-void write_reward_pictures(const QString &dir)
+void write_reward_pictures(const QString& dir)
 {
-    for (const PixelScale &scale : PIXEL_SCALES) {
+    for (const PixelScale& scale : PIXEL_SCALES) {
         for (std::size_t index = 0; index < std::size(PICTURES); ++index) {
-            const RewardPicture &picture = PICTURES[index];
+            const RewardPicture& picture = PICTURES[index];
             const QSize size = REWARD_PICTURE_PIXELS[index];
             SupersampledCanvas canvas(size, scale.scale, SUPERSAMPLING, Qt::black);
             QPainter painter;

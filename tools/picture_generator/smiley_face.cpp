@@ -33,7 +33,7 @@ constexpr Mouth MOUTH;
 
 QPainterPath mouth_path()
 {
-    const Mouth &m = MOUTH;
+    const Mouth& m = MOUTH;
     QPainterPath path;
     path.moveTo(m.left[0], m.left[1]);
     path.quadTo(m.upper_control[0], m.upper_control[1], m.right[0], m.right[1]);
@@ -50,7 +50,7 @@ QString svg_number(qreal value)
 
 } // namespace
 
-void draw(QPainter &p, qreal pixel)
+void draw(QPainter& p, qreal pixel)
 {
     // Below the design's own size the outline would be a pixel or less
     // smeared over two pixels into grey: there it is a whole pixel wide and
@@ -69,7 +69,7 @@ void draw(QPainter &p, qreal pixel)
     p.setBrush(LIGHT_YELLOW);
     p.drawEllipse(QPointF(HIGHLIGHT.cx, HIGHLIGHT.cy), HIGHLIGHT.rx, HIGHLIGHT.ry);
     p.setBrush(BLACK);
-    for (const Ellipse &eye : EYES)
+    for (const Ellipse& eye : EYES)
         p.drawEllipse(QPointF(eye.cx, eye.cy), eye.rx, eye.ry);
     const QPainterPath mouth = mouth_path();
     p.setBrush(RED);
@@ -86,12 +86,12 @@ void draw(QPainter &p, qreal pixel)
 
 QString svg()
 {
-    const auto colour = [](const QColor &c) { return c.name(); };
-    const auto ellipse = [&](const Ellipse &e, const QColor &fill) {
+    const auto colour = [](const QColor& c) { return c.name(); };
+    const auto ellipse = [&](const Ellipse& e, const QColor& fill) {
         return QStringLiteral("  <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\"/>\n")
             .arg(svg_number(e.cx), svg_number(e.cy), svg_number(e.rx), svg_number(e.ry), colour(fill));
     };
-    const Mouth &m = MOUTH;
+    const Mouth& m = MOUTH;
     const auto pt = [](const qreal (&xy)[2]) { return svg_number(xy[0]) + QLatin1Char(' ') + svg_number(xy[1]); };
     const QString mouth = QStringLiteral("M %1 Q %2 %3 C %4 %5 %6 C %7 %8 %1 Z")
                               .arg(pt(m.left), pt(m.upper_control), pt(m.right), pt(m.lower1), pt(m.lower2),
@@ -106,7 +106,7 @@ QString svg()
     doc += QStringLiteral("  <circle cx=\"%1\" cy=\"%1\" r=\"%2\" fill=\"%3\" stroke=\"%4\" stroke-width=\"%5\"/>\n")
                .arg(svg_number(CENTRE), svg_number(RADIUS), colour(YELLOW), colour(BLACK), svg_number(OUTLINE));
     doc += ellipse(HIGHLIGHT, LIGHT_YELLOW);
-    for (const Ellipse &eye : EYES)
+    for (const Ellipse& eye : EYES)
         doc += ellipse(eye, BLACK);
     doc += QStringLiteral("  <path d=\"%1\" fill=\"%2\"/>\n").arg(mouth, colour(RED));
     doc += QStringLiteral("  <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\" clip-path=\"url(#mouth)\"/>\n")

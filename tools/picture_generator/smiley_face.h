@@ -19,7 +19,7 @@ inline const QColor PINK{0xF8, 0x6E, 0x7C};
 
 // Paints the face in box coordinates, on nothing; scale the painter to draw
 // it at another size. `pixel` is the width of one final pixel in box units.
-void draw(QPainter &painter, qreal pixel);
+void draw(QPainter& painter, qreal pixel);
 
 // The same face as an SVG document on a 32 x 32 canvas.
 QString svg();

@@ -38,11 +38,11 @@ struct Average {
     int c[4];
 };
 
-Average block_average(const QImage &large, int factor, int x, int y)
+Average block_average(const QImage& large, int factor, int x, int y)
 {
     int sum[4] = {0, 0, 0, 0};
     for (int sy = 0; sy < factor; ++sy) {
-        const auto *row = reinterpret_cast<const QRgb *>(large.constScanLine(y * factor + sy));
+        const auto* row = reinterpret_cast<const QRgb*>(large.constScanLine(y * factor + sy));
         for (int sx = 0; sx < factor; ++sx) {
             const QRgb px = row[x * factor + sx];
             sum[0] += qRed(px);
@@ -59,7 +59,7 @@ Average block_average(const QImage &large, int factor, int x, int y)
 // outline, and see-through black for the outer edge of the circle.
 QList<QRgb> icon_palette()
 {
-    const auto blend = [](const QColor &a, const QColor &b, qreal t) {
+    const auto blend = [](const QColor& a, const QColor& b, qreal t) {
         return qRgb(qRound(a.red() + (b.red() - a.red()) * t), qRound(a.green() + (b.green() - a.green()) * t),
                     qRound(a.blue() + (b.blue() - a.blue()) * t));
     };
@@ -123,7 +123,7 @@ QImage colour_icon(int size)
     const QImage large = paint_large(size, factor);
     QImage icon(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(icon.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(icon.scanLine(y));
         for (int x = 0; x < size; ++x) {
             const Average avg = block_average(large, factor, x, y);
             const int alpha = avg.c[3];
@@ -136,7 +136,7 @@ QImage colour_icon(int size)
     return icon;
 }
 
-void write_bytes(const QString &path, const QByteArray &bytes)
+void write_bytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
@@ -146,7 +146,7 @@ void write_bytes(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-void write_icon(const QString &dir)
+void write_icon(const QString& dir)
 {
     // At the face's own design size the game's 16-colour icon, every other size in full colour.
     for (int size : ICON_SIZES)

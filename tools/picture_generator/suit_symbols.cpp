@@ -30,7 +30,7 @@ QPainterPath diamond()
 }
 
 // The flared stem that spades and clubs stand on.
-void add_stem(QPainterPath &p, qreal top)
+void add_stem(QPainterPath& p, qreal top)
 {
     p.moveTo(-4, top);
     p.cubicTo(-4, 30, -9, 42, -19, 50);
@@ -88,8 +88,8 @@ QPainterPath suit_outline(Suit suit)
     return p;
 }
 
-void draw_suit(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upside_down,
-               const QColor &color)
+void draw_suit(QPainter& painter, Suit suit, QPointF centre, qreal height, bool upside_down,
+               const QColor& color)
 {
     painter.save();
     painter.translate(centre);

@@ -16,7 +16,7 @@ QPainterPath suit_outline(Suit suit);
 
 // Fills the symbol `height` pixels high centred on `centre`; upside down
 // for the lower half of a card, as printed decks do.
-void draw_suit(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upside_down = false,
-               const QColor &color = QColor());
+void draw_suit(QPainter& painter, Suit suit, QPointF centre, qreal height, bool upside_down = false,
+               const QColor& color = QColor());
 
 } // namespace pictures

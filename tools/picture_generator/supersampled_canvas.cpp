@@ -11,7 +11,7 @@ SupersampledCanvas::SupersampledCanvas(QSize logical_size, int scale, int factor
     large_.fill(background);
 }
 
-void SupersampledCanvas::begin(QPainter &painter)
+void SupersampledCanvas::begin(QPainter& painter)
 {
     painter.begin(&large_);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -27,7 +27,7 @@ QImage SupersampledCanvas::downsampled() const
     for (int y = 0; y < size_.height(); ++y) {
         std::fill(sums.begin(), sums.end(), 0u);
         for (int sy = 0; sy < factor_; ++sy) {
-            const auto *row = reinterpret_cast<const QRgb *>(large_.constScanLine(y * factor_ + sy));
+            const auto* row = reinterpret_cast<const QRgb*>(large_.constScanLine(y * factor_ + sy));
             for (int x = 0; x < size_.width(); ++x) {
                 for (int sx = 0; sx < factor_; ++sx) {
                     const QRgb px = row[x * factor_ + sx];
@@ -37,7 +37,7 @@ QImage SupersampledCanvas::downsampled() const
                 }
             }
         }
-        auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < size_.width(); ++x) {
             const auto avg = [&](int c) { return int((sums[size_t(x) * 3 + size_t(c)] + unsigned(n / 2)) / unsigned(n)); };
             dst[x] = qRgb(avg(0), avg(1), avg(2));

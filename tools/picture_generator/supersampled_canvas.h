@@ -19,7 +19,7 @@ public:
     SupersampledCanvas(QSize logical_size, int scale, int factor, QColor background);
 
     // A painter in logical-pixel coordinates, antialiased.
-    void begin(QPainter &painter);
+    void begin(QPainter& painter);
 
     QImage downsampled() const;
 

@@ -10,7 +10,7 @@ using namespace painterly;
 
 // A windmill on a hill in autumn: a warm late-afternoon sky, golden trees,
 // and a field of stooks and pumpkins at the front.
-void paint_autumn_windmill(QPainter &p, QSizeF size)
+void paint_autumn_windmill(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0xA7A7);
     const qreal w = size.width();

@@ -8,7 +8,7 @@ using namespace painterly;
 
 namespace {
 
-void draw_balloon(QPainter &p, QPointF centre, qreal radius, const QColor &a, const QColor &b)
+void draw_balloon(QPainter& p, QPointF centre, qreal radius, const QColor& a, const QColor& b)
 {
     QPainterPath envelope;
     envelope.moveTo(centre.x(), centre.y() + radius * 1.25);
@@ -59,7 +59,7 @@ void draw_balloon(QPainter &p, QPointF centre, qreal radius, const QColor &a, co
 } // namespace
 
 // Hot-air balloons drifting over a green river valley on a summer morning.
-void paint_balloon_valley(QPainter &p, QSizeF size)
+void paint_balloon_valley(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0xBA11);
     const qreal w = size.width();

@@ -10,7 +10,7 @@ using namespace painterly;
 
 namespace {
 
-void draw_palm(QPainter &p, QPointF base, qreal height, qreal lean)
+void draw_palm(QPainter& p, QPointF base, qreal height, qreal lean)
 {
     const QPointF top(base.x() + lean, base.y() - height);
     QPainterPath trunk;
@@ -38,7 +38,7 @@ void draw_palm(QPainter &p, QPointF base, qreal height, qreal lean)
 
 // A desert under a full moon: the Milky Way over silver dunes and a small
 // oasis with palms mirrored in its pool.
-void paint_desert_night(QPainter &p, QSizeF size)
+void paint_desert_night(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0xDE5E);
     const qreal w = size.width();

@@ -8,7 +8,7 @@ using namespace painterly;
 
 namespace {
 
-void draw_lighthouse(QPainter &p, QPointF base, qreal height)
+void draw_lighthouse(QPainter& p, QPointF base, qreal height)
 {
     const qreal bottom_half = height * 0.11;
     const qreal top_half = height * 0.075;
@@ -78,7 +78,7 @@ void draw_lighthouse(QPainter &p, QPointF base, qreal height)
 } // namespace
 
 // A lighthouse on a rocky point at sunset, the sun sinking into a calm sea.
-void paint_lighthouse_sunset(QPainter &p, QSizeF size)
+void paint_lighthouse_sunset(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0x1167);
     const qreal w = size.width();

@@ -8,7 +8,7 @@ using namespace painterly;
 
 // Morning in a pine forest: sunbeams through the mist, rows of trees fading
 // into the distance, and a path past ferns and toadstools at the front.
-void paint_misty_forest(QPainter &p, QSizeF size)
+void paint_misty_forest(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0xF0E5);
     const qreal w = size.width();

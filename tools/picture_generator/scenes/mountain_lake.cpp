@@ -8,7 +8,7 @@ using namespace painterly;
 
 // Dawn over a mountain lake: a rosy sky, snowy peaks mirrored in still
 // water, and a pine-framed shore with flowers at the bottom.
-void paint_mountain_lake(QPainter &p, QSizeF size)
+void paint_mountain_lake(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0x1A4E);
     const qreal w = size.width();
@@ -35,7 +35,7 @@ void paint_mountain_lake(QPainter &p, QSizeF size)
         {w * 0.68, water - 112},  {w * 0.86, water - 60},  {w + 10, water - 45}};
     QPainterPath foot = ridge(rng, -10, w + 10, water - 14, 14, water, 6, 0.6);
 
-    const auto draw_land = [&](QPainter &q) {
+    const auto draw_land = [&](QPainter& q) {
         fill_vertical(q, far, water - 140, water,
                       {{0.0, QColor(0x9C, 0x94, 0xC8)}, {1.0, QColor(0xC4, 0xA8, 0xC8)}});
         SeededRandom flanks(0x5E7);

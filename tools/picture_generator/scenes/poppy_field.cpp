@@ -10,7 +10,7 @@ using namespace painterly;
 
 namespace {
 
-void draw_poppy(QPainter &p, QPointF centre, qreal radius, qreal tilt)
+void draw_poppy(QPainter& p, QPointF centre, qreal radius, qreal tilt)
 {
     p.save();
     p.translate(centre);
@@ -34,7 +34,7 @@ void draw_poppy(QPainter &p, QPointF centre, qreal radius, qreal tilt)
 
 // A summer meadow of poppies, cornflowers and daisies rolling down to the
 // viewer under a blue sky with white clouds and a farmhouse on the hill.
-void paint_poppy_field(QPainter &p, QSizeF size)
+void paint_poppy_field(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0x9099);
     const qreal w = size.width();

@@ -10,7 +10,7 @@ using namespace painterly;
 
 namespace {
 
-void draw_boat(QPainter &p, QPointF waterline, qreal scale)
+void draw_boat(QPainter& p, QPointF waterline, qreal scale)
 {
     p.save();
     p.translate(waterline);
@@ -69,7 +69,7 @@ void draw_boat(QPainter &p, QPointF waterline, qreal scale)
 
 // A white-sailed boat on a bright blue sea under towering summer clouds,
 // with an island on the horizon and waves breaking at the front.
-void paint_sailing_boat(QPainter &p, QSizeF size)
+void paint_sailing_boat(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0x5A11);
     const qreal w = size.width();

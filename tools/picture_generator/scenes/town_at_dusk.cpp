@@ -10,8 +10,8 @@ namespace {
 
 const QColor WINDOW_LIGHT(0xFF, 0xD2, 0x6A);
 
-void draw_house(QPainter &p, SeededRandom &rng, QRectF wall, const QColor &wall_colour, const QColor &roof_colour,
-                QList<QRectF> &lights)
+void draw_house(QPainter& p, SeededRandom& rng, QRectF wall, const QColor& wall_colour, const QColor& roof_colour,
+                QList<QRectF>& lights)
 {
     QPainterPath roof;
     roof.moveTo(wall.left() - 2, wall.top());
@@ -50,7 +50,7 @@ void draw_house(QPainter &p, SeededRandom &rng, QRectF wall, const QColor &wall_
 
 // A riverside town at dusk: a deep blue sky with the first stars and a thin
 // moon, a gold-domed church, and lit windows doubled in the water.
-void paint_town_at_dusk(QPainter &p, QSizeF size)
+void paint_town_at_dusk(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0x70E1);
     const qreal w = size.width();
@@ -131,7 +131,7 @@ void paint_town_at_dusk(QPainter &p, QSizeF size)
     vertical_gradient(p, QRectF(0, street + 4, w, h - street - 4),
                       {{0.0, QColor(0x5A, 0x4A, 0x78)}, {1.0, QColor(0x14, 0x1A, 0x3A)}});
     p.setPen(Qt::NoPen);
-    for (const QRectF &light : lights) {
+    for (const QRectF& light : lights) {
         const qreal depth = street + 4 + (church_base - light.center().y()) * 0.6;
         for (int k = 0; k < 4; ++k) {
             p.setBrush(QColor(0xFF, 0xC8, 0x60, 150 - k * 30));

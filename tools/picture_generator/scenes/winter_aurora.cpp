@@ -10,7 +10,7 @@ using namespace painterly;
 
 namespace {
 
-void draw_cabin(QPainter &p, QPointF base, qreal width)
+void draw_cabin(QPainter& p, QPointF base, qreal width)
 {
     const qreal height = width * 0.55;
     p.setPen(Qt::NoPen);
@@ -57,7 +57,7 @@ void draw_cabin(QPainter &p, QPointF base, qreal width)
 
 // The northern lights over a snowy valley: green and violet curtains at the
 // top, white peaks, a frosted pine wood and a log cabin with lit windows.
-void paint_winter_aurora(QPainter &p, QSizeF size)
+void paint_winter_aurora(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0xA0E0);
     const qreal w = size.width();
@@ -76,7 +76,7 @@ void paint_winter_aurora(QPainter &p, QSizeF size)
     } bands[] = {{h * 0.12, 18, 0.0, QColor(0x7A, 0x4A, 0xD8, 40)},
                  {h * 0.2, 24, 1.7, QColor(0x3A, 0xF0, 0x9A, 60)},
                  {h * 0.3, 16, 3.1, QColor(0x5A, 0xFF, 0xB0, 50)}};
-    for (const auto &band : bands) {
+    for (const auto& band : bands) {
         for (qreal x = -10; x < w + 10; x += 1.5) {
             const qreal y = band.y + qSin(x / w * 5.0 + band.phase) * band.amplitude;
             const qreal tall = 30 + 40 * (0.5 + 0.5 * qSin(x / 23.0 + band.phase * 2));
