@@ -7,9 +7,9 @@
 namespace pictures {
 namespace {
 
-const QColor kGold(0xD9, 0xA4, 0x1E);
-const QColor kGoldDark(0x8C, 0x62, 0x0C);
-const QColor kGoldLight(0xF7, 0xDC, 0x7C);
+const QColor GOLD(0xD9, 0xA4, 0x1E);
+const QColor GOLD_DARK(0x8C, 0x62, 0x0C);
+const QColor GOLD_LIGHT(0xF7, 0xDC, 0x7C);
 
 QPointF polar(qreal radius, qreal degrees)
 {
@@ -17,7 +17,7 @@ QPointF polar(qreal radius, qreal degrees)
     return {radius * qSin(a), -radius * qCos(a)};
 }
 
-void drawRosette(QPainter &p, qreal outer, qreal inner, int petals)
+void draw_rosette(QPainter& p, qreal outer, qreal inner, int petals)
 {
     QPainterPath rosette;
     const qreal step = 360.0 / petals;
@@ -31,20 +31,20 @@ void drawRosette(QPainter &p, qreal outer, qreal inner, int petals)
     }
     rosette.closeSubpath();
     QRadialGradient gold(QPointF(0, 0), outer);
-    gold.setColorAt(0.55, kGoldLight);
-    gold.setColorAt(1.0, kGold);
-    p.setPen(QPen(kGoldDark, 0.6));
+    gold.setColorAt(0.55, GOLD_LIGHT);
+    gold.setColorAt(1.0, GOLD);
+    p.setPen(QPen(GOLD_DARK, 0.6));
     p.setBrush(gold);
     p.drawPath(rosette);
 
     // A vein down each petal.
-    p.setPen(QPen(kGoldDark, 0.4));
+    p.setPen(QPen(GOLD_DARK, 0.4));
     for (int i = 0; i < petals; ++i)
         p.drawLine(polar(inner + 1.5, i * step), polar(outer - 2.0, i * step));
 }
 
 // A small leaf-and-berry sprig, pointing outwards at `degrees`.
-void drawSprig(QPainter &p, qreal radius, qreal degrees, const QColor &berry)
+void draw_sprig(QPainter& p, qreal radius, qreal degrees, const QColor& berry)
 {
     p.save();
     p.rotate(degrees);
@@ -54,8 +54,8 @@ void drawSprig(QPainter &p, qreal radius, qreal degrees, const QColor &berry)
     leaf.cubicTo(-3.2, 0, -2.4, -4, 0, -6);
     leaf.cubicTo(2.4, -4, 3.2, 0, 0, 2.5);
     leaf.closeSubpath();
-    p.setPen(QPen(kGoldDark, 0.45));
-    p.setBrush(kGold);
+    p.setPen(QPen(GOLD_DARK, 0.45));
+    p.setBrush(GOLD);
     p.drawPath(leaf);
     p.setPen(Qt::NoPen);
     p.setBrush(berry);
@@ -65,34 +65,34 @@ void drawSprig(QPainter &p, qreal radius, qreal degrees, const QColor &berry)
 
 } // namespace
 
-void drawAceEmblem(QPainter &painter, QSizeF size, Suit suit)
+void draw_ace_emblem(QPainter& painter, QSizeF size, Suit suit)
 {
-    const QColor colour = suitColor(suit);
+    const QColor colour = suit_color(suit);
     painter.save();
     painter.translate(size.width() / 2.0, size.height() / 2.0);
 
     // Outer ring of sprigs, a fine double circle, then the rosette.
     for (int i = 0; i < 12; ++i)
-        drawSprig(painter, 33.5, i * 30.0 + 15.0, colour);
+        draw_sprig(painter, 33.5, i * 30.0 + 15.0, colour);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour, 0.8));
     painter.drawEllipse(QPointF(0, 0), 31.5, 31.5);
-    painter.setPen(QPen(kGoldDark, 0.5));
+    painter.setPen(QPen(GOLD_DARK, 0.5));
     painter.drawEllipse(QPointF(0, 0), 30.0, 30.0);
-    drawRosette(painter, 29.0, 16.0, 16);
+    draw_rosette(painter, 29.0, 16.0, 16);
 
     // A cream disc behind the symbol.
     QRadialGradient disc(QPointF(-4, -5), 24);
     disc.setColorAt(0, QColor(0xFF, 0xFE, 0xF8));
     disc.setColorAt(1, QColor(0xF1, 0xE6, 0xC8));
-    painter.setPen(QPen(kGoldDark, 0.6));
+    painter.setPen(QPen(GOLD_DARK, 0.6));
     painter.setBrush(disc);
     painter.drawEllipse(QPointF(0, 0), 22.5, 22.5);
 
     // The symbol, with a gold edge and an engraved highlight line inside.
     // One outline for the union of the symbol's parts, so the edge and the
     // highlight do not trace where the leaves and stem overlap.
-    const QPainterPath symbol = suitOutline(suit).simplified();
+    const QPainterPath symbol = suit_outline(suit).simplified();
     const qreal scale = 37.0 / 100.0;
     painter.save();
     painter.scale(scale, scale);
@@ -100,7 +100,7 @@ void drawAceEmblem(QPainter &painter, QSizeF size, Suit suit)
     body.setColorAt(0, colour.lighter(135));
     body.setColorAt(0.5, colour);
     body.setColorAt(1, colour.darker(140));
-    painter.setPen(QPen(kGold, 1.0 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(GOLD, 1.0 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(body);
     painter.drawPath(symbol);
     painter.scale(0.78, 0.78);
@@ -111,7 +111,7 @@ void drawAceEmblem(QPainter &painter, QSizeF size, Suit suit)
 
     // Four small symbols on the diagonals of the rosette's frame.
     for (int i = 0; i < 4; ++i)
-        drawSuit(painter, suit, polar(40.5, 45.0 + i * 90.0), 7.0, i == 1 || i == 2);
+        draw_suit(painter, suit, polar(40.5, 45.0 + i * 90.0), 7.0, i == 1 || i == 2);
     painter.restore();
 }
 

@@ -8,6 +8,6 @@ namespace pictures {
 
 // The ace's centrepiece: a large suit symbol on a gold rosette inside a
 // ring of small ornaments.
-void drawAceEmblem(QPainter &painter, QSizeF size, Suit suit);
+void draw_ace_emblem(QPainter& painter, QSizeF size, Suit suit);
 
 } // namespace pictures

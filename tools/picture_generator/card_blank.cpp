@@ -4,7 +4,7 @@
 
 namespace pictures {
 
-void drawCardBlank(QPainter &painter, QSizeF size)
+void draw_card_blank(QPainter& painter, QSizeF size)
 {
     const QRectF card(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
     constexpr qreal radius = 5.5;

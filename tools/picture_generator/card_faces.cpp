@@ -15,43 +15,43 @@
 namespace pictures {
 namespace {
 
-constexpr int kFaceDpi = 96;
-constexpr int kSupersampling = 4;
+constexpr int FACE_DPI = 96;
+constexpr int SUPERSAMPLING = 4;
 
-QImage drawFace(Suit suit, Rank rank, int scale)
+QImage draw_face(Suit suit, Rank rank, int scale)
 {
-    const QSize size = faceSize(suit, rank);
-    SupersampledCanvas canvas(size, scale, kSupersampling, tableColor());
+    const QSize size = face_size(suit, rank);
+    SupersampledCanvas canvas(size, scale, SUPERSAMPLING, table_color());
     QPainter painter;
     canvas.begin(painter);
-    drawCardBlank(painter, size);
+    draw_card_blank(painter, size);
     switch (rank) {
     case Rank::Jack:
     case Rank::Queen:
     case Rank::King:
-        drawCourtFigure(painter, size, suit, rank);
+        draw_court_figure(painter, size, suit, rank);
         break;
     case Rank::Ace:
-        drawAceEmblem(painter, size, suit);
+        draw_ace_emblem(painter, size, suit);
         break;
     default:
-        drawPips(painter, size, suit, rank);
+        draw_pips(painter, size, suit, rank);
         break;
     }
-    drawCornerIndices(painter, size, suit, rank);
+    draw_corner_indices(painter, size, suit, rank);
     painter.end();
     return canvas.downsampled();
 }
 
 } // namespace
 
-void writeCardFaces(const QString &dir)
+void write_card_faces(const QString& dir)
 {
-    for (const PixelScale &scale : kPixelScales) {
-        for (Rank rank : kRanks) {
-            for (Suit suit : kSuits) {
-                const QString path = QDir(dir).filePath(jpegName(faceName(suit, rank), scale));
-                writeJfif(drawFace(suit, rank, scale.scale), kFaceDpi * scale.scale, path);
+    for (const PixelScale& scale : PIXEL_SCALES) {
+        for (Rank rank : RANKS) {
+            for (Suit suit : SUITS) {
+                const QString path = QDir(dir).filePath(jpeg_name(face_name(suit, rank), scale));
+                write_jfif(draw_face(suit, rank, scale.scale), FACE_DPI * scale.scale, path);
             }
         }
     }

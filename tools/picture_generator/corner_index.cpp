@@ -7,40 +7,40 @@
 namespace pictures {
 namespace {
 
-constexpr qreal kColumnCentre = 10.0;
-constexpr qreal kMaxTextWidth = 14.0;
-constexpr qreal kBaseline = 17.0;
-constexpr qreal kSuitCentre = 26.5;
-constexpr qreal kSuitHeight = 10.0;
+constexpr qreal COLUMN_CENTRE = 10.0;
+constexpr qreal MAX_TEXT_WIDTH = 14.0;
+constexpr qreal BASELINE = 17.0;
+constexpr qreal SUIT_CENTRE = 26.5;
+constexpr qreal SUIT_HEIGHT = 10.0;
 
-void drawIndex(QPainter &painter, Suit suit, Rank rank)
+void draw_index(QPainter& painter, Suit suit, Rank rank)
 {
     // "10" is set condensed and, if still too wide, narrowed further so the
     // index column is the same width for every rank.
     const Typeface face = rank == Rank::Ten ? Typeface::SansCondensedBold : Typeface::SansBold;
-    QPainterPath text = textOutline(face, 16.5, indexText(rank));
+    QPainterPath text = text_outline(face, 16.5, index_text(rank));
     const QRectF box = text.boundingRect();
-    const qreal squeeze = box.width() > kMaxTextWidth ? kMaxTextWidth / box.width() : 1.0;
+    const qreal squeeze = box.width() > MAX_TEXT_WIDTH ? MAX_TEXT_WIDTH / box.width() : 1.0;
     QTransform place;
-    place.translate(kColumnCentre - box.center().x() * squeeze, kBaseline);
+    place.translate(COLUMN_CENTRE - box.center().x() * squeeze, BASELINE);
     place.scale(squeeze, 1.0);
     text = place.map(text);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(suitColor(suit));
+    painter.setBrush(suit_color(suit));
     painter.drawPath(text);
-    drawSuit(painter, suit, QPointF(kColumnCentre, kSuitCentre), kSuitHeight);
+    draw_suit(painter, suit, QPointF(COLUMN_CENTRE, SUIT_CENTRE), SUIT_HEIGHT);
 }
 
 } // namespace
 
-void drawCornerIndices(QPainter &painter, QSizeF size, Suit suit, Rank rank)
+void draw_corner_indices(QPainter& painter, QSizeF size, Suit suit, Rank rank)
 {
-    drawIndex(painter, suit, rank);
+    draw_index(painter, suit, rank);
     painter.save();
     painter.translate(size.width(), size.height());
     painter.rotate(180);
-    drawIndex(painter, suit, rank);
+    draw_index(painter, suit, rank);
     painter.restore();
 }
 

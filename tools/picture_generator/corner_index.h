@@ -8,6 +8,6 @@ namespace pictures {
 
 // The rank and suit in the top-left corner and, turned round, in the
 // bottom-right one.
-void drawCornerIndices(QPainter &painter, QSizeF size, Suit suit, Rank rank);
+void draw_corner_indices(QPainter& painter, QSizeF size, Suit suit, Rank rank);
 
 } // namespace pictures

@@ -7,26 +7,26 @@ namespace pictures {
 namespace {
 
 // The frame leaves room for the corner indices on both sides.
-constexpr qreal kFrameLeft = 20.0;
-constexpr qreal kFrameTop = 8.5;
-constexpr qreal kBustScale = 1.1;
+constexpr qreal FRAME_LEFT = 20.0;
+constexpr qreal FRAME_TOP = 8.5;
+constexpr qreal BUST_SCALE = 1.1;
 
 struct Palette {
     QColor robe;
-    QColor robeShade;
+    QColor robe_shade;
     QColor accent; // lining, cap, jewels
     QColor hair;
 };
 
-const QColor kGold(0xD9, 0xA4, 0x1E);
-const QColor kGoldDark(0x8C, 0x62, 0x0C);
-const QColor kInk(0x1B, 0x1B, 0x22);
-const QColor kSkin(0xF6, 0xD8, 0xBD);
-const QColor kSkinShade(0xDF, 0xAE, 0x8A);
-const QColor kWhite(0xFC, 0xFB, 0xF6);
+const QColor GOLD(0xD9, 0xA4, 0x1E);
+const QColor GOLD_DARK(0x8C, 0x62, 0x0C);
+const QColor INK(0x1B, 0x1B, 0x22);
+const QColor SKIN(0xF6, 0xD8, 0xBD);
+const QColor SKIN_SHADE(0xDF, 0xAE, 0x8A);
+const QColor WHITE(0xFC, 0xFB, 0xF6);
 
 // Each suit dresses its court differently, so the four kings differ at a glance.
-Palette paletteFor(Suit suit)
+Palette palette_for(Suit suit)
 {
     switch (suit) {
     case Suit::Spades:
@@ -41,12 +41,12 @@ Palette paletteFor(Suit suit)
     return {};
 }
 
-QPen inkPen(qreal width = 0.55) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen ink_pen(qreal width = 0.55) { return QPen(INK, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // --- the figure, in half-frame coordinates: x = 0 on the card's centre line,
 // y = 0 at the top of the frame, `depth` at the card's middle.
 
-void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
+void draw_robe(QPainter& p, const Palette& c, qreal depth, Rank rank)
 {
     QPainterPath robe;
     robe.moveTo(-31, depth);
@@ -61,13 +61,13 @@ void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
 
     QLinearGradient shade(-31, 40, 31, depth);
     shade.setColorAt(0, c.robe.lighter(118));
-    shade.setColorAt(1, c.robeShade);
-    p.setPen(inkPen());
+    shade.setColorAt(1, c.robe_shade);
+    p.setPen(ink_pen());
     p.setBrush(shade);
     p.drawPath(robe);
 
     // Folds of the sleeves.
-    p.setPen(QPen(c.robeShade.darker(130), 0.6));
+    p.setPen(QPen(c.robe_shade.darker(130), 0.6));
     p.setBrush(Qt::NoBrush);
     for (int side : {-1, 1}) {
         QPainterPath fold;
@@ -82,8 +82,8 @@ void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
 
     // A gold band down the front with a row of studs.
     const QRectF band(-4.5, 42, 9, depth - 42);
-    p.setPen(inkPen(0.45));
-    p.setBrush(kGold);
+    p.setPen(ink_pen(0.45));
+    p.setBrush(GOLD);
     p.drawRect(band);
     p.setPen(Qt::NoPen);
     p.setBrush(c.accent);
@@ -98,7 +98,7 @@ void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
     }
 
     // Gold dots strewn over the cloth in a fixed pattern.
-    p.setBrush(kGold);
+    p.setBrush(GOLD);
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 3; ++col) {
             const qreal y = 52 + row * 5.0;
@@ -111,7 +111,7 @@ void drawRobe(QPainter &p, const Palette &c, qreal depth, Rank rank)
     }
 }
 
-void drawCollar(QPainter &p, const Palette &c, Rank rank)
+void draw_collar(QPainter& p, const Palette& c, Rank rank)
 {
     if (rank == Rank::King) {
         // Ermine: white fur with black tails.
@@ -122,11 +122,11 @@ void drawCollar(QPainter &p, const Palette &c, Rank rank)
         fur.cubicTo(20, 50.5, 10, 51.5, 0, 51.5);
         fur.cubicTo(-10, 51.5, -20, 50.5, -24, 45.5);
         fur.closeSubpath();
-        p.setPen(inkPen());
-        p.setBrush(kWhite);
+        p.setPen(ink_pen());
+        p.setBrush(WHITE);
         p.drawPath(fur);
         p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
+        p.setBrush(INK);
         for (qreal x : {-18.0, -11.0, -4.0, 4.0, 11.0, 18.0}) {
             QPainterPath tail;
             const qreal y = 46.5 - (x < 0 ? -x : x) * 0.05;
@@ -138,8 +138,8 @@ void drawCollar(QPainter &p, const Palette &c, Rank rank)
         }
     } else if (rank == Rank::Queen) {
         // A lace collar of scallops.
-        p.setPen(inkPen(0.45));
-        p.setBrush(kWhite);
+        p.setPen(ink_pen(0.45));
+        p.setBrush(WHITE);
         for (int i = -3; i <= 3; ++i) {
             const qreal x = i * 4.6;
             const qreal y = 44.0 + (i < 0 ? -i : i) * 0.5;
@@ -157,13 +157,13 @@ void drawCollar(QPainter &p, const Palette &c, Rank rank)
         collar.lineTo(0, 44);
         collar.lineTo(-7, 46.5);
         collar.closeSubpath();
-        p.setPen(inkPen(0.45));
-        p.setBrush(kWhite);
+        p.setPen(ink_pen(0.45));
+        p.setBrush(WHITE);
         p.drawPath(collar);
     }
 }
 
-void drawLongHair(QPainter &p, const Palette &c)
+void draw_long_hair(QPainter& p, const Palette& c)
 {
     QPainterPath hair;
     hair.moveTo(0, 16.5);
@@ -178,23 +178,23 @@ void drawLongHair(QPainter &p, const Palette &c)
     QLinearGradient shine(-10, 18, 10, 48);
     shine.setColorAt(0, c.hair.lighter(150));
     shine.setColorAt(1, c.hair);
-    p.setPen(inkPen());
+    p.setPen(ink_pen());
     p.setBrush(shine);
     p.drawPath(hair);
 }
 
-void drawFace(QPainter &p, const Palette &c)
+void draw_face(QPainter& p, const Palette& c)
 {
     // Neck.
-    p.setPen(inkPen(0.45));
-    p.setBrush(kSkinShade);
+    p.setPen(ink_pen(0.45));
+    p.setBrush(SKIN_SHADE);
     p.drawRect(QRectF(-3.6, 33, 7.2, 7));
 
     // Face.
     QRadialGradient skin(QPointF(-2, 24), 12);
-    skin.setColorAt(0, kSkin.lighter(104));
-    skin.setColorAt(1, kSkinShade);
-    p.setPen(inkPen());
+    skin.setColorAt(0, SKIN.lighter(104));
+    skin.setColorAt(1, SKIN_SHADE);
+    p.setPen(ink_pen());
     p.setBrush(skin);
     p.drawEllipse(QPointF(0, 27), 7.3, 9.2);
 
@@ -211,11 +211,11 @@ void drawFace(QPainter &p, const Palette &c)
     // Eyes and brows.
     for (int side : {-1, 1}) {
         p.setPen(Qt::NoPen);
-        p.setBrush(kWhite);
+        p.setBrush(WHITE);
         p.drawEllipse(QPointF(side * 2.9, 26.0), 1.5, 0.9);
         p.setBrush(QColor(0x2B, 0x4A, 0x78));
         p.drawEllipse(QPointF(side * 2.8, 26.0), 0.75, 0.8);
-        p.setBrush(kInk);
+        p.setBrush(INK);
         p.drawEllipse(QPointF(side * 2.8, 26.0), 0.35, 0.35);
         QPainterPath brow;
         brow.moveTo(side * 1.3, 24.0);
@@ -230,7 +230,7 @@ void drawFace(QPainter &p, const Palette &c)
     nose.moveTo(0.2, 26.8);
     nose.quadTo(-1.3, 30.2, -0.6, 30.8);
     nose.lineTo(0.8, 30.7);
-    p.setPen(QPen(kSkinShade.darker(135), 0.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(SKIN_SHADE.darker(135), 0.5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(nose);
     QPainterPath mouth;
     mouth.moveTo(-2.1, 32.9);
@@ -241,14 +241,14 @@ void drawFace(QPainter &p, const Palette &c)
     p.drawPath(mouth);
 }
 
-void drawKingHead(QPainter &p, const Palette &c)
+void draw_king_head(QPainter& p, const Palette& c)
 {
     // Hair over the ears and a full beard.
-    p.setPen(inkPen());
+    p.setPen(ink_pen());
     p.setBrush(c.hair);
     p.drawEllipse(QPointF(-7.2, 25.5), 2.6, 5.5);
     p.drawEllipse(QPointF(7.2, 25.5), 2.6, 5.5);
-    drawFace(p, c);
+    draw_face(p, c);
 
     QPainterPath beard;
     beard.moveTo(-7.2, 27.5);
@@ -284,15 +284,15 @@ void drawKingHead(QPainter &p, const Palette &c)
     crown.lineTo(8.5, 20.5);
     crown.closeSubpath();
     QLinearGradient gold(-9, 9, 9, 20);
-    gold.setColorAt(0, kGold.lighter(130));
-    gold.setColorAt(1, kGoldDark);
-    p.setPen(inkPen());
+    gold.setColorAt(0, GOLD.lighter(130));
+    gold.setColorAt(1, GOLD_DARK);
+    p.setPen(ink_pen());
     p.setBrush(gold);
     p.drawPath(crown);
-    p.setBrush(kWhite);
+    p.setBrush(WHITE);
     for (QPointF tip : {QPointF(-9.5, 10.5), QPointF(-3.2, 8.5), QPointF(3.2, 8.5), QPointF(9.5, 10.5)})
         p.drawEllipse(tip, 1.0, 1.0);
-    p.setPen(inkPen(0.4));
+    p.setPen(ink_pen(0.4));
     p.setBrush(c.accent);
     p.drawEllipse(QPointF(0, 18), 1.5, 1.3);
     p.setBrush(c.robe);
@@ -300,10 +300,10 @@ void drawKingHead(QPainter &p, const Palette &c)
     p.drawEllipse(QPointF(5, 18.2), 1.0, 1.0);
 }
 
-void drawQueenHead(QPainter &p, const Palette &c)
+void draw_queen_head(QPainter& p, const Palette& c)
 {
-    drawLongHair(p, c);
-    drawFace(p, c);
+    draw_long_hair(p, c);
+    draw_face(p, c);
 
     // A fringe swept to the sides.
     QPainterPath fringe;
@@ -313,7 +313,7 @@ void drawQueenHead(QPainter &p, const Palette &c)
     fringe.cubicTo(6.5, 21.5, 3.5, 20.8, 0, 21.6);
     fringe.cubicTo(-3.5, 20.8, -6.5, 21.5, -7.2, 25);
     fringe.closeSubpath();
-    p.setPen(inkPen(0.45));
+    p.setPen(ink_pen(0.45));
     p.setBrush(c.hair.lighter(120));
     p.drawPath(fringe);
 
@@ -328,19 +328,19 @@ void drawQueenHead(QPainter &p, const Palette &c)
     tiara.lineTo(6, 18.5);
     tiara.quadTo(0, 16.8, -6, 18.5);
     tiara.closeSubpath();
-    p.setPen(inkPen(0.45));
-    p.setBrush(kGold);
+    p.setPen(ink_pen(0.45));
+    p.setBrush(GOLD);
     p.drawPath(tiara);
     p.setBrush(c.accent);
     p.drawEllipse(QPointF(0, 15.5), 1.1, 1.1);
 
     // Earrings.
-    p.setBrush(kWhite);
+    p.setBrush(WHITE);
     p.drawEllipse(QPointF(-7.4, 31), 0.9, 1.1);
     p.drawEllipse(QPointF(7.4, 31), 0.9, 1.1);
 }
 
-void drawJackHead(QPainter &p, const Palette &c)
+void draw_jack_head(QPainter& p, const Palette& c)
 {
     // A page-boy cut under the cap.
     QPainterPath hair;
@@ -351,10 +351,10 @@ void drawJackHead(QPainter &p, const Palette &c)
     hair.lineTo(-6, 31);
     hair.cubicTo(-6.5, 33, -8, 32.5, -8.5, 30);
     hair.closeSubpath();
-    p.setPen(inkPen());
+    p.setPen(ink_pen());
     p.setBrush(c.hair);
     p.drawPath(hair);
-    drawFace(p, c);
+    draw_face(p, c);
 
     QPainterPath fringe;
     fringe.moveTo(-7.3, 25);
@@ -362,7 +362,7 @@ void drawJackHead(QPainter &p, const Palette &c)
     fringe.cubicTo(3, 18.5, 7, 20, 7.3, 25);
     fringe.cubicTo(4, 21.7, -4, 21.7, -7.3, 25);
     fringe.closeSubpath();
-    p.setPen(inkPen(0.45));
+    p.setPen(ink_pen(0.45));
     p.setBrush(c.hair.lighter(115));
     p.drawPath(fringe);
 
@@ -372,8 +372,8 @@ void drawJackHead(QPainter &p, const Palette &c)
     plume.cubicTo(8.5, 14.5, 11.5, 11.5, 12.5, 8);
     plume.cubicTo(12.8, 12, 10.5, 15.5, 5, 18);
     plume.closeSubpath();
-    p.setPen(inkPen(0.45));
-    p.setBrush(kWhite);
+    p.setPen(ink_pen(0.45));
+    p.setBrush(WHITE);
     p.drawPath(plume);
     p.setPen(QPen(QColor(0xA0, 0xA0, 0xA8), 0.35));
     p.drawLine(QPointF(6, 16.6), QPointF(12, 10));
@@ -387,21 +387,21 @@ void drawJackHead(QPainter &p, const Palette &c)
     QLinearGradient felt(-10, 11, 10, 19);
     felt.setColorAt(0, c.accent.lighter(130));
     felt.setColorAt(1, c.accent.darker(120));
-    p.setPen(inkPen());
+    p.setPen(ink_pen());
     p.setBrush(felt);
     p.drawPath(cap);
-    p.setPen(inkPen(0.4));
-    p.setBrush(kGold);
+    p.setPen(ink_pen(0.4));
+    p.setBrush(GOLD);
     p.drawEllipse(QPointF(5.5, 15.2), 1.1, 1.1);
 }
 
 // What each figure holds at its side: a sceptre, a rose, a halberd.
-void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
+void draw_attribute(QPainter& p, const Palette& c, Rank rank, qreal depth)
 {
     const qreal x = -21.5;
     if (rank == Rank::King) {
-        p.setPen(inkPen(0.5));
-        p.setBrush(kGold);
+        p.setPen(ink_pen(0.5));
+        p.setBrush(GOLD);
         p.drawRect(QRectF(x - 1.0, 41, 2.0, depth - 41));
         p.drawEllipse(QPointF(x, 38.5), 3.0, 3.0);
         p.setBrush(c.accent);
@@ -409,7 +409,7 @@ void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
         QPainterPath cross;
         cross.addRect(QRectF(x - 0.5, 32.0, 1.0, 4.0));
         cross.addRect(QRectF(x - 1.7, 33.2, 3.4, 1.0));
-        p.setBrush(kGold);
+        p.setBrush(GOLD);
         p.drawPath(cross);
     } else if (rank == Rank::Queen) {
         p.setPen(QPen(QColor(0x2E, 0x6B, 0x2E), 0.8, Qt::SolidLine, Qt::RoundCap));
@@ -418,7 +418,7 @@ void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
         stem.moveTo(x + 1, depth - 8);
         stem.cubicTo(x, 55, x - 1, 50, x - 0.5, 44);
         p.drawPath(stem);
-        p.setPen(inkPen(0.4));
+        p.setPen(ink_pen(0.4));
         p.setBrush(QColor(0x3E, 0x8A, 0x3A));
         p.drawEllipse(QPointF(x + 2.2, 51), 2.2, 1.0);
         p.drawEllipse(QPointF(x - 2.2, 54), 2.2, 1.0);
@@ -426,13 +426,13 @@ void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
         bloom.setColorAt(0, QColor(0xF2, 0x6D, 0x7D));
         bloom.setColorAt(1, QColor(0xB0, 0x1E, 0x3A));
         p.setBrush(bloom);
-        p.setPen(inkPen(0.45));
+        p.setPen(ink_pen(0.45));
         p.drawEllipse(QPointF(x - 0.5, 41.5), 3.4, 3.0);
         p.setPen(QPen(QColor(0x80, 0x10, 0x28), 0.4));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(x - 0.5, 41.3), 1.4, 1.1);
     } else {
-        p.setPen(inkPen(0.5));
+        p.setPen(ink_pen(0.5));
         p.setBrush(QColor(0x8B, 0x5A, 0x2B));
         p.drawRect(QRectF(x - 0.8, 20, 1.6, depth - 20));
         QPainterPath blade;
@@ -452,33 +452,33 @@ void drawAttribute(QPainter &p, const Palette &c, Rank rank, qreal depth)
         p.drawPath(blade);
     }
     // The hand that holds it.
-    p.setPen(inkPen(0.45));
-    p.setBrush(kSkin);
+    p.setPen(ink_pen(0.45));
+    p.setBrush(SKIN);
     p.drawEllipse(QPointF(x + 0.3, 60), 2.8, 2.3);
 }
 
-void drawHalf(QPainter &p, Suit suit, Rank rank, qreal depth)
+void draw_half(QPainter& p, Suit suit, Rank rank, qreal depth)
 {
-    const Palette c = paletteFor(suit);
-    drawRobe(p, c, depth, rank);
-    drawCollar(p, c, rank);
+    const Palette c = palette_for(suit);
+    draw_robe(p, c, depth, rank);
+    draw_collar(p, c, rank);
     switch (rank) {
-    case Rank::King: drawKingHead(p, c); break;
-    case Rank::Queen: drawQueenHead(p, c); break;
-    default: drawJackHead(p, c); break;
+    case Rank::King: draw_king_head(p, c); break;
+    case Rank::Queen: draw_queen_head(p, c); break;
+    default: draw_jack_head(p, c); break;
     }
-    drawAttribute(p, c, rank, depth);
+    draw_attribute(p, c, rank, depth);
 }
 
 } // namespace
 
-void drawCourtFigure(QPainter &painter, QSizeF size, Suit suit, Rank rank)
+void draw_court_figure(QPainter& painter, QSizeF size, Suit suit, Rank rank)
 {
-    const qreal centreX = size.width() / 2.0;
+    const qreal centre_x = size.width() / 2.0;
     const qreal middle = size.height() / 2.0;
-    const QRectF frame(kFrameLeft, kFrameTop, size.width() - 2 * kFrameLeft,
-                       size.height() - 2 * kFrameTop);
-    const qreal depth = middle - kFrameTop;
+    const QRectF frame(FRAME_LEFT, FRAME_TOP, size.width() - 2 * FRAME_LEFT,
+                       size.height() - 2 * FRAME_TOP);
+    const qreal depth = middle - FRAME_TOP;
 
     // A pale ground inside the frame sets the figure off from the card.
     QLinearGradient ground(frame.topLeft(), frame.bottomLeft());
@@ -496,25 +496,25 @@ void drawCourtFigure(QPainter &painter, QSizeF size, Suit suit, Rank rank)
             painter.rotate(180);
         }
         painter.setClipRect(QRectF(frame.left(), frame.top(), frame.width(), depth));
-        painter.translate(centreX, kFrameTop);
+        painter.translate(centre_x, FRAME_TOP);
         // The bust is drawn a little larger than its sketch, grown from the
         // card's middle, so the head fills the part of the card the game shows.
         painter.save();
         painter.translate(0, depth);
-        painter.scale(kBustScale, kBustScale);
+        painter.scale(BUST_SCALE, BUST_SCALE);
         painter.translate(0, -depth);
-        drawHalf(painter, suit, rank, depth);
+        draw_half(painter, suit, rank, depth);
         painter.restore();
-        drawSuit(painter, suit, QPointF(24.0, 8.0), 9.0);
+        draw_suit(painter, suit, QPointF(24.0, 8.0), 9.0);
         painter.restore();
     }
 
-    painter.setPen(QPen(kInk, 0.5));
+    painter.setPen(QPen(INK, 0.5));
     painter.drawLine(QPointF(frame.left(), middle), QPointF(frame.right(), middle));
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kInk, 0.7));
+    painter.setPen(QPen(INK, 0.7));
     painter.drawRect(frame);
-    painter.setPen(QPen(kGold, 0.5));
+    painter.setPen(QPen(GOLD, 0.5));
     painter.drawRect(frame.adjusted(1.2, 1.2, -1.2, -1.2));
 }
 

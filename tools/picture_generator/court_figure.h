@@ -10,6 +10,6 @@ namespace pictures {
 // the top half and the same bust turned round in the bottom half, so the
 // face reads the same either way up and the head sits in the part of the
 // card the game shows.
-void drawCourtFigure(QPainter &painter, QSizeF size, Suit suit, Rank rank);
+void draw_court_figure(QPainter& painter, QSizeF size, Suit suit, Rank rank);
 
 } // namespace pictures

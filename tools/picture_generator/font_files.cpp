@@ -12,24 +12,24 @@ namespace {
 
 struct FontFile {
     Typeface typeface;
-    const char *fileName;
-    const char *package;
+    const char* file_name;
+    const char* package;
 };
 
 // DejaVuSansCondensed-Bold comes from fonts-dejavu-extra, the others from
 // fonts-dejavu-core.
-constexpr FontFile kFontFiles[] = {
+constexpr FontFile FONT_FILES[] = {
     {Typeface::SansBold, "DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
     {Typeface::SansCondensedBold, "DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"},
     {Typeface::SerifBold, "DejaVuSerif-Bold.ttf", "fonts-dejavu-core"},
 };
 
-constexpr const char *kFontDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
 
 // Outlines are taken at this size and scaled, so every size has the same shape.
-constexpr int kOutlineSize = 256;
+constexpr int OUTLINE_SIZE = 256;
 
-QMap<Typeface, QFont> &loadedFonts()
+QMap<Typeface, QFont>& loaded_fonts()
 {
     static QMap<Typeface, QFont> fonts;
     return fonts;
@@ -37,10 +37,10 @@ QMap<Typeface, QFont> &loadedFonts()
 
 } // namespace
 
-void loadFontFiles()
+void load_font_files()
 {
-    for (const FontFile &file : kFontFiles) {
-        const QString path = QString::fromLatin1(kFontDir) + QString::fromLatin1(file.fileName);
+    for (const FontFile& file : FONT_FILES) {
+        const QString path = QString::fromLatin1(FONT_DIR) + QString::fromLatin1(file.file_name);
         const int id = QFontDatabase::addApplicationFont(path);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty())
@@ -51,21 +51,21 @@ void loadFontFiles()
         font.setStyleName(QFontDatabase::styles(families.first()).contains(QStringLiteral("Bold"))
                               ? QStringLiteral("Bold")
                               : QString());
-        font.setPixelSize(kOutlineSize);
+        font.setPixelSize(OUTLINE_SIZE);
         font.setHintingPreference(QFont::PreferNoHinting);
         font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
-        loadedFonts().insert(file.typeface, font);
+        loaded_fonts().insert(file.typeface, font);
     }
 }
 
-QPainterPath textOutline(Typeface typeface, qreal pixelSize, const QString &text)
+QPainterPath text_outline(Typeface typeface, qreal pixel_size, const QString& text)
 {
-    const auto it = loadedFonts().constFind(typeface);
-    if (it == loadedFonts().constEnd())
-        throw std::logic_error("textOutline called before loadFontFiles");
+    const auto it = loaded_fonts().constFind(typeface);
+    if (it == loaded_fonts().constEnd())
+        throw std::logic_error("text_outline called before load_font_files");
     QPainterPath path;
     path.addText(QPointF(0, 0), *it, text);
-    const qreal scale = pixelSize / kOutlineSize;
+    const qreal scale = pixel_size / OUTLINE_SIZE;
     return QTransform::fromScale(scale, scale).map(path);
 }
 

@@ -12,22 +12,22 @@
 namespace pictures {
 namespace {
 
-[[noreturn]] void fail(const QString &path, const QString &why)
+[[noreturn]] void fail(const QString& path, const QString& why)
 {
     throw std::runtime_error(QStringLiteral("%1: %2").arg(path, why).toStdString());
 }
 
 // Qt stores density in dots per metre and the JPEG writer turns it back into
 // dots per inch with qRound(dpm * 0.0254); pick the value that survives that.
-int dotsPerMetreFor(int dotsPerInch)
+int dots_per_metre_for(int dots_per_inch)
 {
-    const int dpm = qRound(dotsPerInch / 0.0254);
-    if (qRound(dpm * 0.0254) != dotsPerInch)
+    const int dpm = qRound(dots_per_inch / 0.0254);
+    if (qRound(dpm * 0.0254) != dots_per_inch)
         throw std::logic_error("density does not round-trip through dots per metre");
     return dpm;
 }
 
-int be16(const QByteArray &bytes, qsizetype at)
+int be16(const QByteArray& bytes, qsizetype at)
 {
     return (quint8(bytes.at(at)) << 8) | quint8(bytes.at(at + 1));
 }
@@ -36,13 +36,13 @@ int be16(const QByteArray &bytes, qsizetype at)
 // on; a later Qt or libjpeg may add others (an ICC profile, a comment), so
 // drop every APPn but the first APP0 and every COM, and refuse anything
 // that is not baseline.
-QByteArray keepOnlyJfifSegments(const QByteArray &in, const QString &path)
+QByteArray keep_only_jfif_segments(const QByteArray& in, const QString& path)
 {
     if (in.size() < 4 || quint8(in.at(0)) != 0xFF || quint8(in.at(1)) != 0xD8)
         fail(path, QStringLiteral("the JPEG writer produced no SOI"));
     QByteArray out = in.left(2);
     qsizetype at = 2;
-    bool seenApp0 = false;
+    bool seen_app0 = false;
     while (true) {
         if (at + 4 > in.size() || quint8(in.at(at)) != 0xFF)
             fail(path, QStringLiteral("malformed segment at byte %1").arg(at));
@@ -50,10 +50,10 @@ QByteArray keepOnlyJfifSegments(const QByteArray &in, const QString &path)
         const int length = be16(in, at + 2);
         if (at + 2 + length > in.size())
             fail(path, QStringLiteral("truncated segment at byte %1").arg(at));
-        const bool isApp = marker >= 0xE0 && marker <= 0xEF;
-        const bool keep = marker == 0xE0 ? !seenApp0 : !isApp && marker != 0xFE;
+        const bool is_app = marker >= 0xE0 && marker <= 0xEF;
+        const bool keep = marker == 0xE0 ? !seen_app0 : !is_app && marker != 0xFE;
         if (marker == 0xE0)
-            seenApp0 = true;
+            seen_app0 = true;
         if ((marker >= 0xC1 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC))
             fail(path, QStringLiteral("the JPEG writer produced a non-baseline frame"));
         if (keep)
@@ -66,11 +66,11 @@ QByteArray keepOnlyJfifSegments(const QByteArray &in, const QString &path)
 
 } // namespace
 
-void writeJfif(const QImage &image, int dotsPerInch, const QString &path)
+void write_jfif(const QImage& image, int dots_per_inch, const QString& path)
 {
     QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    rgb.setDotsPerMeterX(dotsPerMetreFor(dotsPerInch));
-    rgb.setDotsPerMeterY(dotsPerMetreFor(dotsPerInch));
+    rgb.setDotsPerMeterX(dots_per_metre_for(dots_per_inch));
+    rgb.setDotsPerMeterY(dots_per_metre_for(dots_per_inch));
 
     QByteArray encoded;
     QBuffer buffer(&encoded);
@@ -82,7 +82,7 @@ void writeJfif(const QImage &image, int dotsPerInch, const QString &path)
     if (!writer.write(rgb))
         fail(path, writer.errorString());
 
-    const QByteArray bytes = keepOnlyJfifSegments(encoded, path);
+    const QByteArray bytes = keep_only_jfif_segments(encoded, path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <exception>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     // It runs from make on machines without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -25,11 +25,11 @@ int main(int argc, char *argv[])
     }
     const QDir out(args.at(1));
     try {
-        pictures::loadFontFiles();
-        pictures::writeCardFaces(out.filePath(QStringLiteral("cards")));
-        pictures::writeRewardPictures(out.filePath(QStringLiteral("girls")));
-        pictures::writeIcon(out.filePath(QStringLiteral("icon")));
-    } catch (const std::exception &e) {
+        pictures::load_font_files();
+        pictures::write_card_faces(out.filePath(QStringLiteral("cards")));
+        pictures::write_reward_pictures(out.filePath(QStringLiteral("girls")));
+        pictures::write_icon(out.filePath(QStringLiteral("icon")));
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "tavlo_pictures: %s\n", e.what());
         return 1;
     }

@@ -10,13 +10,13 @@ namespace pictures {
 
 struct Pip {
     QPointF centre;
-    bool upsideDown;
+    bool upside_down;
 };
 
 // Where the pips of a six to ten go: two columns of three or four with the
 // rest in the middle column, as printed decks have them.
-QList<Pip> pipLayout(Rank rank, QSizeF cardSize);
+QList<Pip> pip_layout(Rank rank, QSizeF card_size);
 
-void drawPips(QPainter &painter, QSizeF size, Suit suit, Rank rank);
+void draw_pips(QPainter& painter, QSizeF size, Suit suit, Rank rank);
 
 } // namespace pictures

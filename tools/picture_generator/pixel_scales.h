@@ -10,12 +10,12 @@ namespace pictures {
 // it shows both at the same physical size.
 struct PixelScale {
     int scale;
-    const char *suffix;
+    const char* suffix;
 };
 
-constexpr PixelScale kPixelScales[] = {{1, ""}, {2, "@2x"}};
+constexpr PixelScale PIXEL_SCALES[] = {{1, ""}, {2, "@2x"}};
 
-inline QString jpegName(const QString &stem, const PixelScale &scale)
+inline QString jpeg_name(const QString& stem, const PixelScale& scale)
 {
     return stem + QLatin1String(scale.suffix) + QStringLiteral(".jpg");
 }

@@ -9,7 +9,7 @@
 namespace pictures {
 namespace {
 
-quint32 crc32(const QByteArray &bytes)
+quint32 crc32(const QByteArray& bytes)
 {
     static const std::array<quint32, 256> table = [] {
         std::array<quint32, 256> t{};
@@ -27,72 +27,72 @@ quint32 crc32(const QByteArray &bytes)
     return c ^ 0xFFFFFFFFu;
 }
 
-void appendBe32(QByteArray &out, quint32 value)
+void append_be32(QByteArray& out, quint32 value)
 {
     char bytes[4];
     qToBigEndian(value, bytes);
     out.append(bytes, 4);
 }
 
-void appendChunk(QByteArray &out, const char *type, const QByteArray &data)
+void append_chunk(QByteArray& out, const char* type, const QByteArray& data)
 {
-    appendBe32(out, quint32(data.size()));
+    append_be32(out, quint32(data.size()));
     const QByteArray typed = QByteArray(type) + data;
     out.append(typed);
-    appendBe32(out, crc32(typed));
+    append_be32(out, crc32(typed));
 }
 
-QByteArray imageHeader(const QImage &image, int bitDepth, int colourType)
+QByteArray image_header(const QImage& image, int bit_depth, int colour_type)
 {
     QByteArray header;
-    appendBe32(header, quint32(image.width()));
-    appendBe32(header, quint32(image.height()));
-    header.append(char(bitDepth));
-    header.append(char(colourType));
+    append_be32(header, quint32(image.width()));
+    append_be32(header, quint32(image.height()));
+    header.append(char(bit_depth));
+    header.append(char(colour_type));
     header.append(3, char(0)); // deflate, adaptive filtering, no interlace
     return header;
 }
 
-QByteArray pngFile(const QByteArray &header, const QByteArray &plte, const QByteArray &trns,
-                   const QByteArray &raw)
+QByteArray png_file(const QByteArray& header, const QByteArray& plte, const QByteArray& trns,
+                    const QByteArray& raw)
 {
     // qCompress gives a zlib stream behind a 4-byte length of its own.
     const QByteArray zlib = qCompress(raw, 9).mid(4);
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
+    append_chunk(png, "IHDR", header);
     if (!plte.isEmpty())
-        appendChunk(png, "PLTE", plte);
+        append_chunk(png, "PLTE", plte);
     if (!trns.isEmpty())
-        appendChunk(png, "tRNS", trns);
-    appendChunk(png, "IDAT", zlib);
-    appendChunk(png, "IEND", QByteArray());
+        append_chunk(png, "tRNS", trns);
+    append_chunk(png, "IDAT", zlib);
+    append_chunk(png, "IEND", QByteArray());
     return png;
 }
 
-int paeth(int left, int up, int upLeft)
+int paeth(int left, int up, int up_left)
 {
-    const int p = left + up - upLeft;
+    const int p = left + up - up_left;
     const int pa = std::abs(p - left);
     const int pb = std::abs(p - up);
-    const int pc = std::abs(p - upLeft);
-    return pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+    const int pc = std::abs(p - up_left);
+    return pa <= pb && pa <= pc ? left : pb <= pc ? up : up_left;
 }
 
 // One row run through each of the five PNG filters; the one whose bytes,
 // read as signed, sum smallest usually compresses best (libpng's rule).
-QByteArray filteredRow(const QByteArray &row, const QByteArray &previous, int bytesPerPixel)
+QByteArray filtered_row(const QByteArray& row, const QByteArray& previous, int bytes_per_pixel)
 {
     QByteArray best;
-    long bestCost = -1;
+    long best_cost = -1;
     for (int filter = 0; filter < 5; ++filter) {
         QByteArray out(row.size() + 1, char(filter));
         long cost = 0;
         for (qsizetype i = 0; i < row.size(); ++i) {
             const int x = quint8(row.at(i));
-            const int a = i >= bytesPerPixel ? quint8(row.at(i - bytesPerPixel)) : 0;
+            const int a = i >= bytes_per_pixel ? quint8(row.at(i - bytes_per_pixel)) : 0;
             const int b = quint8(previous.at(i));
-            const int c = i >= bytesPerPixel ? quint8(previous.at(i - bytesPerPixel)) : 0;
+            const int c = i >= bytes_per_pixel ? quint8(previous.at(i - bytes_per_pixel)) : 0;
             const int predicted = filter == 1   ? a
                                   : filter == 2 ? b
                                   : filter == 3 ? (a + b) / 2
@@ -102,9 +102,9 @@ QByteArray filteredRow(const QByteArray &row, const QByteArray &previous, int by
             out[i + 1] = char(value);
             cost += value < 128 ? value : 256 - value;
         }
-        if (bestCost < 0 || cost < bestCost) {
+        if (best_cost < 0 || cost < best_cost) {
             best = out;
-            bestCost = cost;
+            best_cost = cost;
         }
     }
     return best;
@@ -112,11 +112,11 @@ QByteArray filteredRow(const QByteArray &row, const QByteArray &previous, int by
 
 } // namespace
 
-QByteArray encodeIndexedPng(const QImage &image)
+QByteArray encode_indexed_png(const QImage& image)
 {
     const QList<QRgb> palette = image.colorTable();
     if (image.format() != QImage::Format_Indexed8 || palette.isEmpty() || palette.size() > 16)
-        throw std::logic_error("encodeIndexedPng needs an indexed image of at most 16 colours");
+        throw std::logic_error("encode_indexed_png needs an indexed image of at most 16 colours");
 
     QByteArray plte;
     QByteArray trns;
@@ -131,35 +131,35 @@ QByteArray encodeIndexedPng(const QImage &image)
     QByteArray raw;
     for (int y = 0; y < image.height(); ++y) {
         raw.append(char(0));
-        const uchar *row = image.constScanLine(y);
+        const uchar* row = image.constScanLine(y);
         for (int x = 0; x < image.width(); x += 2) {
             const int high = row[x];
             const int low = x + 1 < image.width() ? row[x + 1] : 0;
             raw.append(char((high << 4) | low));
         }
     }
-    return pngFile(imageHeader(image, 4, 3), plte, trns, raw);
+    return png_file(image_header(image, 4, 3), plte, trns, raw);
 }
 
-QByteArray encodeRgbaPng(const QImage &image)
+QByteArray encode_rgba_png(const QImage& image)
 {
     if (image.format() != QImage::Format_ARGB32)
-        throw std::logic_error("encodeRgbaPng needs a straight ARGB32 image");
+        throw std::logic_error("encode_rgba_png needs a straight ARGB32 image");
 
-    constexpr int bytesPerPixel = 4;
+    constexpr int bytes_per_pixel = 4;
     QByteArray raw;
-    QByteArray previous(qsizetype(image.width()) * bytesPerPixel, char(0));
+    QByteArray previous(qsizetype(image.width()) * bytes_per_pixel, char(0));
     for (int y = 0; y < image.height(); ++y) {
-        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         QByteArray row;
         row.reserve(previous.size());
         for (int x = 0; x < image.width(); ++x)
             row.append(char(qRed(pixels[x]))).append(char(qGreen(pixels[x])))
                 .append(char(qBlue(pixels[x]))).append(char(qAlpha(pixels[x])));
-        raw.append(filteredRow(row, previous, bytesPerPixel));
+        raw.append(filtered_row(row, previous, bytes_per_pixel));
         previous = row;
     }
-    return pngFile(imageHeader(image, 8, 6), {}, {}, raw);
+    return png_file(image_header(image, 8, 6), {}, {}, raw);
 }
 
 } // namespace pictures

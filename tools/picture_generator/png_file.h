@@ -10,10 +10,10 @@ namespace pictures {
 // Encodes a Format_Indexed8 image of at most 16 colours as a 4-bit palette
 // PNG with a tRNS chunk for transparent entries. Qt's own writer always
 // stores palette images with 8 bits a pixel.
-QByteArray encodeIndexedPng(const QImage &image);
+QByteArray encode_indexed_png(const QImage& image);
 
 // Encodes a Format_ARGB32 (straight, not premultiplied) image as an 8-bit
 // RGBA PNG.
-QByteArray encodeRgbaPng(const QImage &image);
+QByteArray encode_rgba_png(const QImage& image);
 
 } // namespace pictures

@@ -14,47 +14,47 @@
 namespace pictures {
 namespace {
 
-using Scene = void (*)(QPainter &, QSizeF);
+using Scene = void (*)(QPainter&, QSizeF);
 
 struct RewardPicture {
-    int dotsPerInch;
+    int dots_per_inch;
     Scene scene;
 };
 
 // By index, drawn at the game's sizes (REWARD_PICTURE_PIXELS); the densities
 // are the game's too. The first and the seventh picture are the same drawing.
-const RewardPicture kPictures[] = {
-    {200, paintMountainLake},
-    {96, paintLighthouseSunset},
-    {96, paintTownAtDusk},
-    {96, paintMistyForest},
-    {96, paintDesertNight},
-    {72, paintPoppyField},
-    {200, paintMountainLake},
-    {96, paintSailingBoat},
-    {72, paintWinterAurora},
-    {96, paintBalloonValley},
-    {96, paintAutumnWindmill},
+const RewardPicture PICTURES[] = {
+    {200, paint_mountain_lake},
+    {96, paint_lighthouse_sunset},
+    {96, paint_town_at_dusk},
+    {96, paint_misty_forest},
+    {96, paint_desert_night},
+    {72, paint_poppy_field},
+    {200, paint_mountain_lake},
+    {96, paint_sailing_boat},
+    {72, paint_winter_aurora},
+    {96, paint_balloon_valley},
+    {96, paint_autumn_windmill},
 };
-static_assert(std::size(kPictures) == REWARD_PICTURE_PIXELS.size(), "one drawing for every reward picture");
+static_assert(std::size(PICTURES) == REWARD_PICTURE_PIXELS.size(), "one drawing for every reward picture");
 
-constexpr int kSupersampling = 2;
+constexpr int SUPERSAMPLING = 2;
 
 } // namespace
 
-void writeRewardPictures(const QString &dir)
+void write_reward_pictures(const QString& dir)
 {
-    for (const PixelScale &scale : kPixelScales) {
-        for (std::size_t index = 0; index < std::size(kPictures); ++index) {
-            const RewardPicture &picture = kPictures[index];
+    for (const PixelScale& scale : PIXEL_SCALES) {
+        for (std::size_t index = 0; index < std::size(PICTURES); ++index) {
+            const RewardPicture& picture = PICTURES[index];
             const QSize size = REWARD_PICTURE_PIXELS[index];
-            SupersampledCanvas canvas(size, scale.scale, kSupersampling, Qt::black);
+            SupersampledCanvas canvas(size, scale.scale, SUPERSAMPLING, Qt::black);
             QPainter painter;
             canvas.begin(painter);
             picture.scene(painter, QSizeF(size));
             painter.end();
-            writeJfif(canvas.downsampled(), picture.dotsPerInch * scale.scale,
-                      QDir(dir).filePath(jpegName(QStringLiteral("girl%1").arg(index), scale)));
+            write_jfif(canvas.downsampled(), picture.dots_per_inch * scale.scale,
+                       QDir(dir).filePath(jpeg_name(QStringLiteral("girl%1").arg(index), scale)));
         }
     }
 }

@@ -6,6 +6,6 @@ namespace pictures {
 
 // Writes girl0.jpg ... girl10.jpg, the pictures a won game uncovers, and
 // their @2x partners into `dir`.
-void writeRewardPictures(const QString &dir);
+void write_reward_pictures(const QString& dir);
 
 } // namespace pictures

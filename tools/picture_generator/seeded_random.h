@@ -8,11 +8,11 @@ namespace pictures {
 // pictures is the same on every run and with every standard library.
 class SeededRandom {
 public:
-    explicit SeededRandom(std::uint64_t seed) : m_state(seed) {}
+    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t next()
     {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
@@ -26,7 +26,7 @@ public:
     int below(int n) { return int(next() % std::uint64_t(n)); }
 
 private:
-    std::uint64_t m_state;
+    std::uint64_t state_;
 };
 
 } // namespace pictures

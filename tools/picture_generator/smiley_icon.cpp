@@ -19,15 +19,15 @@ namespace {
 using namespace smiley;
 
 // The face painted at `size` times `factor` pixels, antialiased, on nothing.
-QImage paintLarge(int size, int factor)
+QImage paint_large(int size, int factor)
 {
     QImage large(size * factor, size * factor, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::transparent);
     QPainter painter(&large);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal scale = qreal(size * factor) / kBox;
+    const qreal scale = qreal(size * factor) / BOX;
     painter.scale(scale, scale);
-    draw(painter, qreal(kBox) / size);
+    draw(painter, qreal(BOX) / size);
     painter.end();
     return large;
 }
@@ -38,11 +38,11 @@ struct Average {
     int c[4];
 };
 
-Average blockAverage(const QImage &large, int factor, int x, int y)
+Average block_average(const QImage& large, int factor, int x, int y)
 {
     int sum[4] = {0, 0, 0, 0};
     for (int sy = 0; sy < factor; ++sy) {
-        const auto *row = reinterpret_cast<const QRgb *>(large.constScanLine(y * factor + sy));
+        const auto* row = reinterpret_cast<const QRgb*>(large.constScanLine(y * factor + sy));
         for (int sx = 0; sx < factor; ++sx) {
             const QRgb px = row[x * factor + sx];
             sum[0] += qRed(px);
@@ -57,54 +57,54 @@ Average blockAverage(const QImage &large, int factor, int x, int y)
 
 // The sixteen colours: the flat fills, their antialiasing blends with the
 // outline, and see-through black for the outer edge of the circle.
-QList<QRgb> iconPalette()
+QList<QRgb> icon_palette()
 {
-    const auto blend = [](const QColor &a, const QColor &b, qreal t) {
+    const auto blend = [](const QColor& a, const QColor& b, qreal t) {
         return qRgb(qRound(a.red() + (b.red() - a.red()) * t), qRound(a.green() + (b.green() - a.green()) * t),
                     qRound(a.blue() + (b.blue() - a.blue()) * t));
     };
     return {qRgba(0, 0, 0, 0),
-            kBlack.rgb(),
-            kYellow.rgb(),
-            kLightYellow.rgb(),
-            kRed.rgb(),
-            kPink.rgb(),
-            blend(kYellow, kBlack, 0.25),
-            blend(kYellow, kBlack, 0.5),
-            blend(kYellow, kBlack, 0.75),
-            blend(kRed, kBlack, 0.5),
-            blend(kYellow, kLightYellow, 0.5),
-            blend(kRed, kPink, 0.5),
-            qRgba(kBlack.red(), kBlack.green(), kBlack.blue(), 64),
-            qRgba(kBlack.red(), kBlack.green(), kBlack.blue(), 128),
-            qRgba(kBlack.red(), kBlack.green(), kBlack.blue(), 192),
-            blend(kYellow, kRed, 0.5)};
+            BLACK.rgb(),
+            YELLOW.rgb(),
+            LIGHT_YELLOW.rgb(),
+            RED.rgb(),
+            PINK.rgb(),
+            blend(YELLOW, BLACK, 0.25),
+            blend(YELLOW, BLACK, 0.5),
+            blend(YELLOW, BLACK, 0.75),
+            blend(RED, BLACK, 0.5),
+            blend(YELLOW, LIGHT_YELLOW, 0.5),
+            blend(RED, PINK, 0.5),
+            qRgba(BLACK.red(), BLACK.green(), BLACK.blue(), 64),
+            qRgba(BLACK.red(), BLACK.green(), BLACK.blue(), 128),
+            qRgba(BLACK.red(), BLACK.green(), BLACK.blue(), 192),
+            blend(YELLOW, RED, 0.5)};
 }
 
 // The 32 px icon, in sixteen colours for desktops that want the classic
 // small icon: drawn at 8x, averaged down with alpha, and each pixel set to
 // the nearest palette entry.
-QImage paletteIcon()
+QImage palette_icon()
 {
     constexpr int factor = 8;
-    const QImage large = paintLarge(kBox, factor);
-    const QList<QRgb> palette = iconPalette();
-    QImage icon(kBox, kBox, QImage::Format_Indexed8);
+    const QImage large = paint_large(BOX, factor);
+    const QList<QRgb> palette = icon_palette();
+    QImage icon(BOX, BOX, QImage::Format_Indexed8);
     icon.setColorTable(palette);
-    for (int y = 0; y < kBox; ++y) {
-        for (int x = 0; x < kBox; ++x) {
-            const Average avg = blockAverage(large, factor, x, y);
+    for (int y = 0; y < BOX; ++y) {
+        for (int x = 0; x < BOX; ++x) {
+            const Average avg = block_average(large, factor, x, y);
             int best = 0;
-            long bestDistance = -1;
+            long best_distance = -1;
             for (int i = 0; i < palette.size(); ++i) {
                 // Compare premultiplied, so a faint edge matches a faint entry.
                 const QRgb c = qPremultiply(palette.at(i));
                 const int d[4] = {qRed(c) - avg.c[0], qGreen(c) - avg.c[1], qBlue(c) - avg.c[2],
                                   qAlpha(c) - avg.c[3]};
                 const long distance = long(d[0]) * d[0] + long(d[1]) * d[1] + long(d[2]) * d[2] + 2L * d[3] * d[3];
-                if (bestDistance < 0 || distance < bestDistance) {
+                if (best_distance < 0 || distance < best_distance) {
                     best = i;
-                    bestDistance = distance;
+                    best_distance = distance;
                 }
             }
             icon.setPixel(x, y, uint(best));
@@ -116,16 +116,16 @@ QImage paletteIcon()
 // A full-colour icon drawn at its own size: the face laid out afresh for
 // `size` pixels, supersampled so the edges are smooth, never a scaled copy
 // of another size.
-QImage colourIcon(int size)
+QImage colour_icon(int size)
 {
     // About 1024 painted pixels across at most, never fewer than 4 per pixel.
     const int factor = qMax(4, 1024 / size);
-    const QImage large = paintLarge(size, factor);
+    const QImage large = paint_large(size, factor);
     QImage icon(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(icon.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(icon.scanLine(y));
         for (int x = 0; x < size; ++x) {
-            const Average avg = blockAverage(large, factor, x, y);
+            const Average avg = block_average(large, factor, x, y);
             const int alpha = avg.c[3];
             // Our own integer unpremultiplying, so the bytes do not depend on
             // which path Qt's conversion takes.
@@ -136,7 +136,7 @@ QImage colourIcon(int size)
     return icon;
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
+void write_bytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
@@ -146,14 +146,14 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-void writeIcon(const QString &dir)
+void write_icon(const QString& dir)
 {
     // At the face's own design size the game's 16-colour icon, every other size in full colour.
     for (int size : ICON_SIZES)
-        writeBytes(QDir(dir).filePath(QStringLiteral("tavlo-%1.png").arg(size)),
-                   size == kBox ? encodeIndexedPng(paletteIcon())
-                                        : encodeRgbaPng(colourIcon(size)));
-    writeBytes(QDir(dir).filePath(QStringLiteral("tavlo.svg")), svg().toUtf8());
+        write_bytes(QDir(dir).filePath(QStringLiteral("tavlo-%1.png").arg(size)),
+                    size == BOX ? encode_indexed_png(palette_icon())
+                                        : encode_rgba_png(colour_icon(size)));
+    write_bytes(QDir(dir).filePath(QStringLiteral("tavlo.svg")), svg().toUtf8());
 }
 
 } // namespace pictures

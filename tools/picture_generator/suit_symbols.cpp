@@ -30,7 +30,7 @@ QPainterPath diamond()
 }
 
 // The flared stem that spades and clubs stand on.
-void addStem(QPainterPath &p, qreal top)
+void add_stem(QPainterPath& p, qreal top)
 {
     p.moveTo(-4, top);
     p.cubicTo(-4, 30, -9, 42, -19, 50);
@@ -51,7 +51,7 @@ QPainterPath spade()
     p.cubicTo(35, 38, 48, 30, 48, 12);
     p.cubicTo(48, -12, 14, -28, 0, -50);
     p.closeSubpath();
-    addStem(p, 14);
+    add_stem(p, 14);
     return p;
 }
 
@@ -63,19 +63,19 @@ QPainterPath club()
     p.addEllipse(QPointF(-25, 10), r, r);
     p.addEllipse(QPointF(25, 10), r, r);
     p.addEllipse(QPointF(0, 2), 12, 12); // fills the gap between the three leaves
-    addStem(p, 8);
+    add_stem(p, 8);
     return p;
 }
 
 } // namespace
 
-QColor suitColor(Suit suit)
+QColor suit_color(Suit suit)
 {
     return suit == Suit::Diamonds || suit == Suit::Hearts ? QColor(0xC4, 0x12, 0x1F)
                                                            : QColor(0x16, 0x16, 0x1A);
 }
 
-QPainterPath suitOutline(Suit suit)
+QPainterPath suit_outline(Suit suit)
 {
     QPainterPath p;
     switch (suit) {
@@ -88,17 +88,17 @@ QPainterPath suitOutline(Suit suit)
     return p;
 }
 
-void drawSuit(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upsideDown,
-              const QColor &color)
+void draw_suit(QPainter& painter, Suit suit, QPointF centre, qreal height, bool upside_down,
+               const QColor& color)
 {
     painter.save();
     painter.translate(centre);
     painter.scale(height / 100.0, height / 100.0);
-    if (upsideDown)
+    if (upside_down)
         painter.rotate(180);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(color.isValid() ? color : suitColor(suit));
-    painter.drawPath(suitOutline(suit));
+    painter.setBrush(color.isValid() ? color : suit_color(suit));
+    painter.drawPath(suit_outline(suit));
     painter.restore();
 }
 

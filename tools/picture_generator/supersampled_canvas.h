@@ -16,18 +16,18 @@ namespace pictures {
 // and glyph is then laid out afresh at that resolution, not enlarged.
 class SupersampledCanvas {
 public:
-    SupersampledCanvas(QSize logicalSize, int scale, int factor, QColor background);
+    SupersampledCanvas(QSize logical_size, int scale, int factor, QColor background);
 
     // A painter in logical-pixel coordinates, antialiased.
-    void begin(QPainter &painter);
+    void begin(QPainter& painter);
 
     QImage downsampled() const;
 
 private:
-    QSize m_size; // in device pixels
-    int m_scale;
-    int m_factor;
-    QImage m_large;
+    QSize size_; // in device pixels
+    int scale_;
+    int factor_;
+    QImage large_;
 };
 
 } // namespace pictures

@@ -10,7 +10,7 @@ using namespace painterly;
 
 namespace {
 
-void drawPalm(QPainter &p, QPointF base, qreal height, qreal lean)
+void draw_palm(QPainter& p, QPointF base, qreal height, qreal lean)
 {
     const QPointF top(base.x() + lean, base.y() - height);
     QPainterPath trunk;
@@ -38,16 +38,16 @@ void drawPalm(QPainter &p, QPointF base, qreal height, qreal lean)
 
 // A desert under a full moon: the Milky Way over silver dunes and a small
 // oasis with palms mirrored in its pool.
-void paintDesertNight(QPainter &p, QSizeF size)
+void paint_desert_night(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0xDE5E);
     const qreal w = size.width();
     const qreal h = size.height();
     const QPointF moon(w * 0.28, h * 0.2);
 
-    verticalGradient(p, QRectF(0, 0, w, h),
-                     {{0.0, QColor(0x06, 0x08, 0x20)}, {0.35, QColor(0x14, 0x1E, 0x4A)},
-                      {0.6, QColor(0x2E, 0x3A, 0x6E)}, {1.0, QColor(0x3A, 0x3A, 0x5E)}});
+    vertical_gradient(p, QRectF(0, 0, w, h),
+                      {{0.0, QColor(0x06, 0x08, 0x20)}, {0.35, QColor(0x14, 0x1E, 0x4A)},
+                       {0.6, QColor(0x2E, 0x3A, 0x6E)}, {1.0, QColor(0x3A, 0x3A, 0x5E)}});
     // The Milky Way: a diagonal band of haze packed with small stars.
     p.save();
     p.translate(w * 0.55, h * 0.28);
@@ -76,24 +76,24 @@ void paintDesertNight(QPainter &p, QSizeF size)
                           QColor(0xD0, 0xAE, 0x98)};
     for (int i = 0; i < 4; ++i) {
         const qreal crest = h * (0.56 + i * 0.08);
-        const qreal peakX = w * (0.15 + 0.6 * ((i * 3) % 4) / 3.0);
+        const qreal peak_x = w * (0.15 + 0.6 * ((i * 3) % 4) / 3.0);
         QPainterPath dune;
         dune.moveTo(-10, h + 2);
         dune.lineTo(-10, crest + 26);
-        dune.cubicTo(peakX * 0.4, crest + 20, peakX - 40, crest - 14, peakX, crest - 16);
-        dune.cubicTo(peakX + 50, crest - 14, w * 0.85, crest + 18, w + 10, crest + 12);
+        dune.cubicTo(peak_x * 0.4, crest + 20, peak_x - 40, crest - 14, peak_x, crest - 16);
+        dune.cubicTo(peak_x + 50, crest - 14, w * 0.85, crest + 18, w + 10, crest + 12);
         dune.lineTo(w + 10, h + 2);
         dune.closeSubpath();
-        fillVertical(p, dune, crest - 16, crest + 90, {{0.0, lit[i].lighter(125)}, {1.0, lit[i].darker(125)}});
+        fill_vertical(p, dune, crest - 16, crest + 90, {{0.0, lit[i].lighter(125)}, {1.0, lit[i].darker(125)}});
         p.save();
         p.setClipPath(dune);
         QPainterPath shade;
-        shade.moveTo(peakX, crest - 16);
-        shade.cubicTo(peakX + 6, crest + 10, peakX + 30, crest + 30, peakX + 70, h + 2);
+        shade.moveTo(peak_x, crest - 16);
+        shade.cubicTo(peak_x + 6, crest + 10, peak_x + 30, crest + 30, peak_x + 70, h + 2);
         shade.lineTo(w + 10, h + 2);
         shade.lineTo(w + 10, crest - 40);
         shade.closeSubpath();
-        QLinearGradient dusk(peakX, 0, w, 0);
+        QLinearGradient dusk(peak_x, 0, w, 0);
         dusk.setColorAt(0, QColor(0x20, 0x1A, 0x48, 120));
         dusk.setColorAt(1, QColor(0x20, 0x1A, 0x48, 60));
         p.setBrush(dusk);
@@ -105,7 +105,7 @@ void paintDesertNight(QPainter &p, QSizeF size)
             QPainterPath ripple;
             ripple.moveTo(x, y);
             ripple.quadTo(x + 25, y - 3, x + rng.between(40, 80), y + 1);
-            p.setPen(QPen(withAlpha(lit[i].lighter(140), 70), 0.8, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(with_alpha(lit[i].lighter(140), 70), 0.8, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(ripple);
         }
         p.setPen(Qt::NoPen);
@@ -116,17 +116,17 @@ void paintDesertNight(QPainter &p, QSizeF size)
     const QRectF pool(w * 0.18, h * 0.86, w * 0.5, h * 0.07);
     QPainterPath water;
     water.addEllipse(pool);
-    fillVertical(p, water, pool.top(), pool.bottom(),
-                 {{0.0, QColor(0x2A, 0x3A, 0x7A)}, {1.0, QColor(0x5A, 0x6A, 0xA8)}});
+    fill_vertical(p, water, pool.top(), pool.bottom(),
+                  {{0.0, QColor(0x2A, 0x3A, 0x7A)}, {1.0, QColor(0x5A, 0x6A, 0xA8)}});
     p.save();
     p.setClipPath(water);
     glow(p, QPointF(moon.x() + 20, pool.center().y()), 26, QColor(0xF0, 0xF0, 0xFF, 170));
     p.restore();
-    drawPalm(p, QPointF(w * 0.16, h * 0.9), 78, 10);
-    drawPalm(p, QPointF(w * 0.24, h * 0.89), 56, -8);
-    drawPalm(p, QPointF(w * 0.7, h * 0.9), 64, -12);
+    draw_palm(p, QPointF(w * 0.16, h * 0.9), 78, 10);
+    draw_palm(p, QPointF(w * 0.24, h * 0.89), 56, -8);
+    draw_palm(p, QPointF(w * 0.7, h * 0.9), 64, -12);
     QPainterPath bank = ridge(rng, -10, w + 10, h * 0.94, 6, h + 2, 4, 0.6);
-    fillVertical(p, bank, h * 0.92, h, {{0.0, QColor(0x2A, 0x3A, 0x2A)}, {1.0, QColor(0x14, 0x1C, 0x18)}});
+    fill_vertical(p, bank, h * 0.92, h, {{0.0, QColor(0x2A, 0x3A, 0x2A)}, {1.0, QColor(0x14, 0x1C, 0x18)}});
     for (int i = 0; i < 30; ++i) {
         const QPointF c(rng.between(0, w - 24), h * rng.between(0.93, 0.99));
         p.setPen(QPen(QColor(0x3A, 0x5A, 0x3A), 1.0, Qt::SolidLine, Qt::RoundCap));

@@ -8,16 +8,16 @@ using namespace painterly;
 
 // Morning in a pine forest: sunbeams through the mist, rows of trees fading
 // into the distance, and a path past ferns and toadstools at the front.
-void paintMistyForest(QPainter &p, QSizeF size)
+void paint_misty_forest(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0xF0E5);
     const qreal w = size.width();
     const qreal h = size.height();
     const QPointF sun(w * 0.62, h * 0.2);
 
-    verticalGradient(p, QRectF(0, 0, w, h),
-                     {{0.0, QColor(0x8C, 0xB8, 0xD8)}, {0.3, QColor(0xE8, 0xEC, 0xC8)},
-                      {0.55, QColor(0xD8, 0xE4, 0xC0)}, {1.0, QColor(0x9A, 0xB8, 0x8A)}});
+    vertical_gradient(p, QRectF(0, 0, w, h),
+                      {{0.0, QColor(0x8C, 0xB8, 0xD8)}, {0.3, QColor(0xE8, 0xEC, 0xC8)},
+                       {0.55, QColor(0xD8, 0xE4, 0xC0)}, {1.0, QColor(0x9A, 0xB8, 0x8A)}});
     glow(p, sun, 170, QColor(0xFF, 0xF6, 0xC8, 220));
     cloud(p, rng, QPointF(w * 0.25, h * 0.08), w * 0.5, 20, QColor(0xFF, 0xFF, 0xF4, 200),
           QColor(0xB8, 0xC8, 0xD8, 140));
@@ -26,21 +26,21 @@ void paintMistyForest(QPainter &p, QSizeF size)
     const int rows = 5;
     for (int row = 0; row < rows; ++row) {
         const qreal t = qreal(row) / (rows - 1);
-        const qreal baseY = h * (0.44 + 0.2 * t);
+        const qreal base_y = h * (0.44 + 0.2 * t);
         const QColor dark = mix(QColor(0xA8, 0xC4, 0xB0), QColor(0x1E, 0x3C, 0x2C), t);
         const QColor light = mix(QColor(0xC8, 0xDC, 0xC0), QColor(0x4A, 0x72, 0x48), t);
-        QPainterPath floor = ridge(rng, -10, w + 10, baseY, 10, h + 2, 4, 0.6);
-        fillVertical(p, floor, baseY - 10, baseY + 60,
-                     {{0.0, dark}, {1.0, mix(dark, QColor(0x6A, 0x8A, 0x4A), 0.5 * t)}});
+        QPainterPath floor = ridge(rng, -10, w + 10, base_y, 10, h + 2, 4, 0.6);
+        fill_vertical(p, floor, base_y - 10, base_y + 60,
+                      {{0.0, dark}, {1.0, mix(dark, QColor(0x6A, 0x8A, 0x4A), 0.5 * t)}});
         if (row >= 3)
             dabs(p, rng, floor, 160, mix(light, QColor(0x9A, 0xC0, 0x5A), 0.4), 6, 20, -75, 25);
         const qreal spacing = 10 + t * 18;
         for (qreal x = rng.between(-spacing, 0); x < w + spacing; x += spacing * rng.between(0.7, 1.3))
-            pine(p, QPointF(x, baseY + rng.between(0, 8)), (38 + t * 78) * rng.between(0.8, 1.15), dark, light);
+            pine(p, QPointF(x, base_y + rng.between(0, 8)), (38 + t * 78) * rng.between(0.8, 1.15), dark, light);
         // Mist settles between the rows.
-        verticalGradient(p, QRectF(0, baseY - 30 - 20 * t, w, 60),
-                         {{0.0, QColor(0xF4, 0xF4, 0xE4, 0)}, {0.6, QColor(0xF4, 0xF4, 0xE4, 150 - row * 22)},
-                          {1.0, QColor(0xF4, 0xF4, 0xE4, 0)}});
+        vertical_gradient(p, QRectF(0, base_y - 30 - 20 * t, w, 60),
+                          {{0.0, QColor(0xF4, 0xF4, 0xE4, 0)}, {0.6, QColor(0xF4, 0xF4, 0xE4, 150 - row * 22)},
+                           {1.0, QColor(0xF4, 0xF4, 0xE4, 0)}});
     }
 
     // Sunbeams slanting down through the trees.
@@ -64,14 +64,14 @@ void paintMistyForest(QPainter &p, QSizeF size)
 
     // The forest floor and a winding path.
     QPainterPath ground = ridge(rng, -10, w + 10, h * 0.8, 10, h + 2, 4, 0.6);
-    fillVertical(p, ground, h * 0.78, h, {{0.0, QColor(0x5A, 0x7A, 0x3A)}, {1.0, QColor(0x2A, 0x40, 0x22)}});
+    fill_vertical(p, ground, h * 0.78, h, {{0.0, QColor(0x5A, 0x7A, 0x3A)}, {1.0, QColor(0x2A, 0x40, 0x22)}});
     QPainterPath path;
     path.moveTo(w * 0.45, h * 0.8);
     path.cubicTo(w * 0.55, h * 0.85, w * 0.25, h * 0.9, w * 0.3, h + 2);
     path.lineTo(w * 0.68, h + 2);
     path.cubicTo(w * 0.6, h * 0.9, w * 0.72, h * 0.85, w * 0.5, h * 0.8);
     path.closeSubpath();
-    fillVertical(p, path, h * 0.8, h, {{0.0, QColor(0xE0, 0xC8, 0x90)}, {1.0, QColor(0xA8, 0x80, 0x50)}});
+    fill_vertical(p, path, h * 0.8, h, {{0.0, QColor(0xE0, 0xC8, 0x90)}, {1.0, QColor(0xA8, 0x80, 0x50)}});
     dabs(p, rng, ground.subtracted(path), 320, QColor(0x7A, 0xA0, 0x48, 190), 6, 24, -75, 25);
     dabs(p, rng, path, 60, QColor(0xC8, 0xA8, 0x70, 160), 6, 18, 0, 15);
 
@@ -98,8 +98,8 @@ void paintMistyForest(QPainter &p, QSizeF size)
         cap.cubicTo(base.x() - 6 * s, base.y() - 15 * s, base.x() + 6 * s, base.y() - 15 * s,
                     base.x() + 7 * s, base.y() - 7 * s);
         cap.closeSubpath();
-        fillVertical(p, cap, base.y() - 14 * s, base.y() - 7 * s,
-                     {{0.0, QColor(0xE8, 0x3A, 0x2A)}, {1.0, QColor(0xA0, 0x1A, 0x1A)}});
+        fill_vertical(p, cap, base.y() - 14 * s, base.y() - 7 * s,
+                      {{0.0, QColor(0xE8, 0x3A, 0x2A)}, {1.0, QColor(0xA0, 0x1A, 0x1A)}});
         p.setBrush(QColor(0xFF, 0xFA, 0xF0));
         p.drawEllipse(QPointF(base.x() - 3 * s, base.y() - 10 * s), 1.0 * s, 0.8 * s);
         p.drawEllipse(QPointF(base.x() + 2 * s, base.y() - 12 * s), 1.0 * s, 0.8 * s);

@@ -8,17 +8,17 @@ using namespace painterly;
 
 // Dawn over a mountain lake: a rosy sky, snowy peaks mirrored in still
 // water, and a pine-framed shore with flowers at the bottom.
-void paintMountainLake(QPainter &p, QSizeF size)
+void paint_mountain_lake(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0x1A4E);
     const qreal w = size.width();
     const qreal h = size.height();
     const qreal water = h * 0.62;
 
-    verticalGradient(p, QRectF(0, 0, w, water + 1),
-                     {{0.0, QColor(0x2B, 0x3A, 0x78)}, {0.35, QColor(0x6A, 0x6C, 0xB0)},
-                      {0.62, QColor(0xE7, 0x9C, 0xB0)}, {0.85, QColor(0xFB, 0xC8, 0x9A)},
-                      {1.0, QColor(0xFF, 0xE3, 0xB0)}});
+    vertical_gradient(p, QRectF(0, 0, w, water + 1),
+                      {{0.0, QColor(0x2B, 0x3A, 0x78)}, {0.35, QColor(0x6A, 0x6C, 0xB0)},
+                       {0.62, QColor(0xE7, 0x9C, 0xB0)}, {0.85, QColor(0xFB, 0xC8, 0x9A)},
+                       {1.0, QColor(0xFF, 0xE3, 0xB0)}});
     glow(p, QPointF(w * 0.42, water - 40), 120, QColor(0xFF, 0xF0, 0xC0, 170));
     cloud(p, rng, QPointF(w * 0.3, h * 0.14), w * 0.55, 26, QColor(0xFF, 0xD6, 0xE0, 200),
           QColor(0x8E, 0x6F, 0xA8, 120));
@@ -35,40 +35,40 @@ void paintMountainLake(QPainter &p, QSizeF size)
         {w * 0.68, water - 112},  {w * 0.86, water - 60},  {w + 10, water - 45}};
     QPainterPath foot = ridge(rng, -10, w + 10, water - 14, 14, water, 6, 0.6);
 
-    const auto drawLand = [&](QPainter &q) {
-        fillVertical(q, far, water - 140, water,
-                     {{0.0, QColor(0x9C, 0x94, 0xC8)}, {1.0, QColor(0xC4, 0xA8, 0xC8)}});
+    const auto draw_land = [&](QPainter& q) {
+        fill_vertical(q, far, water - 140, water,
+                      {{0.0, QColor(0x9C, 0x94, 0xC8)}, {1.0, QColor(0xC4, 0xA8, 0xC8)}});
         SeededRandom flanks(0x5E7);
         mountains(q, flanks, near, water, QColor(0x8C, 0x78, 0xB0), QColor(0x34, 0x30, 0x5C),
                   QColor(0xFF, 0xF0, 0xEE), water - 100);
-        fillVertical(q, foot, water - 30, water,
-                     {{0.0, QColor(0x2E, 0x4A, 0x48)}, {1.0, QColor(0x1E, 0x36, 0x38)}});
+        fill_vertical(q, foot, water - 30, water,
+                      {{0.0, QColor(0x2E, 0x4A, 0x48)}, {1.0, QColor(0x1E, 0x36, 0x38)}});
         for (int i = 0; i < 26; ++i) {
             const qreal x = i * (w / 25.0);
             const qreal tall = 10 + (i * 7 % 9);
             pine(q, QPointF(x, water + 1), tall, QColor(0x1C, 0x34, 0x32), QColor(0x3C, 0x5E, 0x52));
         }
     };
-    drawLand(p);
+    draw_land(p);
 
     // The lake mirrors everything above it, a little darker and softer.
-    verticalGradient(p, QRectF(0, water, w, h - water),
-                     {{0.0, QColor(0xF2, 0xC8, 0xB0)}, {0.4, QColor(0x8C, 0x84, 0xB4)},
-                      {1.0, QColor(0x34, 0x44, 0x74)}});
+    vertical_gradient(p, QRectF(0, water, w, h - water),
+                      {{0.0, QColor(0xF2, 0xC8, 0xB0)}, {0.4, QColor(0x8C, 0x84, 0xB4)},
+                       {1.0, QColor(0x34, 0x44, 0x74)}});
     p.save();
     p.setClipRect(QRectF(0, water, w, h - water));
     p.setOpacity(0.55);
     p.translate(0, 2 * water + 2);
     p.scale(1, -1);
-    drawLand(p);
+    draw_land(p);
     p.restore();
     shimmer(p, rng, QRectF(0, water + 2, w - 24, h * 0.22), w * 0.42, 40,
             QColor(0xFF, 0xF0, 0xE0, 160), 70);
 
     // The near shore: grass, stones, flowers and two tall pines.
     QPainterPath shore = ridge(rng, -10, w + 10, h - 52, 26, h + 2, 5, 0.6);
-    fillVertical(p, shore, h - 70, h,
-                 {{0.0, QColor(0x5E, 0x8A, 0x4A)}, {1.0, QColor(0x2A, 0x4A, 0x2A)}});
+    fill_vertical(p, shore, h - 70, h,
+                  {{0.0, QColor(0x5E, 0x8A, 0x4A)}, {1.0, QColor(0x2A, 0x4A, 0x2A)}});
     dabs(p, rng, shore, 260, QColor(0x7C, 0xA8, 0x5A, 180), 5, 18, -80, 20);
     for (int i = 0; i < 4; ++i) {
         const QPointF c(w * (0.25 + 0.15 * i), h - 30 + (i % 2) * 8);

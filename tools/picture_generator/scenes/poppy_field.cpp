@@ -10,7 +10,7 @@ using namespace painterly;
 
 namespace {
 
-void drawPoppy(QPainter &p, QPointF centre, qreal radius, qreal tilt)
+void draw_poppy(QPainter& p, QPointF centre, qreal radius, qreal tilt)
 {
     p.save();
     p.translate(centre);
@@ -34,15 +34,15 @@ void drawPoppy(QPainter &p, QPointF centre, qreal radius, qreal tilt)
 
 // A summer meadow of poppies, cornflowers and daisies rolling down to the
 // viewer under a blue sky with white clouds and a farmhouse on the hill.
-void paintPoppyField(QPainter &p, QSizeF size)
+void paint_poppy_field(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0x9099);
     const qreal w = size.width();
     const qreal h = size.height();
 
-    verticalGradient(p, QRectF(0, 0, w, h * 0.6),
-                     {{0.0, QColor(0x2E, 0x6E, 0xC8)}, {0.6, QColor(0x7E, 0xB4, 0xE8)},
-                      {1.0, QColor(0xD8, 0xEC, 0xF4)}});
+    vertical_gradient(p, QRectF(0, 0, w, h * 0.6),
+                      {{0.0, QColor(0x2E, 0x6E, 0xC8)}, {0.6, QColor(0x7E, 0xB4, 0xE8)},
+                       {1.0, QColor(0xD8, 0xEC, 0xF4)}});
     glow(p, QPointF(w * 0.8, h * 0.05), 80, QColor(0xFF, 0xFF, 0xE8, 200));
     cloud(p, rng, QPointF(w * 0.3, h * 0.1), w * 0.55, 34, QColor(0xFF, 0xFF, 0xFF, 235),
           QColor(0xA8, 0xB8, 0xD0, 170));
@@ -53,14 +53,14 @@ void paintPoppyField(QPainter &p, QSizeF size)
 
     // Hills: a far blue one and a green one with a farmhouse and trees.
     QPainterPath far = ridge(rng, -10, w + 10, h * 0.5, 24, h, 5, 0.5);
-    fillVertical(p, far, h * 0.44, h * 0.6, {{0.0, QColor(0x8A, 0xA8, 0xC8)}, {1.0, QColor(0x9A, 0xB8, 0xB8)}});
+    fill_vertical(p, far, h * 0.44, h * 0.6, {{0.0, QColor(0x8A, 0xA8, 0xC8)}, {1.0, QColor(0x9A, 0xB8, 0xB8)}});
     QPainterPath hill;
     hill.moveTo(-10, h);
     hill.lineTo(-10, h * 0.56);
     hill.cubicTo(w * 0.3, h * 0.5, w * 0.6, h * 0.52, w + 10, h * 0.58);
     hill.lineTo(w + 10, h);
     hill.closeSubpath();
-    fillVertical(p, hill, h * 0.5, h * 0.7, {{0.0, QColor(0x8C, 0xC0, 0x5A)}, {1.0, QColor(0x5A, 0x92, 0x3A)}});
+    fill_vertical(p, hill, h * 0.5, h * 0.7, {{0.0, QColor(0x8C, 0xC0, 0x5A)}, {1.0, QColor(0x5A, 0x92, 0x3A)}});
     const QPointF house(w * 0.36, h * 0.525);
     p.setBrush(QColor(0xF8, 0xF0, 0xE0));
     p.drawRect(QRectF(house.x() - 8, house.y() - 9, 16, 9));
@@ -74,13 +74,13 @@ void paintPoppyField(QPainter &p, QSizeF size)
     p.setBrush(QColor(0x4A, 0x5A, 0x7A));
     p.drawRect(QRectF(house.x() - 5, house.y() - 6, 3, 3));
     p.drawRect(QRectF(house.x() + 2, house.y() - 6, 3, 3));
-    roundTree(p, rng, QPointF(w * 0.22, h * 0.535), 24, QColor(0x2E, 0x5E, 0x2A), QColor(0x7A, 0xAA, 0x4A));
-    roundTree(p, rng, QPointF(w * 0.52, h * 0.53), 20, QColor(0x2E, 0x5E, 0x2A), QColor(0x7A, 0xAA, 0x4A));
-    roundTree(p, rng, QPointF(w * 0.62, h * 0.535), 26, QColor(0x2E, 0x5E, 0x2A), QColor(0x7A, 0xAA, 0x4A));
+    round_tree(p, rng, QPointF(w * 0.22, h * 0.535), 24, QColor(0x2E, 0x5E, 0x2A), QColor(0x7A, 0xAA, 0x4A));
+    round_tree(p, rng, QPointF(w * 0.52, h * 0.53), 20, QColor(0x2E, 0x5E, 0x2A), QColor(0x7A, 0xAA, 0x4A));
+    round_tree(p, rng, QPointF(w * 0.62, h * 0.535), 26, QColor(0x2E, 0x5E, 0x2A), QColor(0x7A, 0xAA, 0x4A));
 
     // The meadow, with flowers growing larger towards the bottom.
     QPainterPath meadow = ridge(rng, -10, w + 10, h * 0.6, 8, h + 2, 4, 0.6);
-    fillVertical(p, meadow, h * 0.58, h, {{0.0, QColor(0x7A, 0xA8, 0x3E)}, {1.0, QColor(0x3A, 0x6A, 0x22)}});
+    fill_vertical(p, meadow, h * 0.58, h, {{0.0, QColor(0x7A, 0xA8, 0x3E)}, {1.0, QColor(0x3A, 0x6A, 0x22)}});
     dabs(p, rng, meadow, 500, QColor(0x8A, 0xB8, 0x4A, 170), 6, 26, -80, 15);
     for (int i = 0; i < 380; ++i) {
         const qreal t = rng.unit();
@@ -95,7 +95,7 @@ void paintPoppyField(QPainter &p, QSizeF size)
             p.setPen(Qt::NoPen);
         }
         if (kind < 7) {
-            drawPoppy(p, QPointF(x, y), r, rng.between(-20, 20));
+            draw_poppy(p, QPointF(x, y), r, rng.between(-20, 20));
         } else if (kind < 9) {
             p.setBrush(QColor(0x4A, 0x6A, 0xE0));
             p.drawEllipse(QPointF(x, y), r * 0.55, r * 0.45);

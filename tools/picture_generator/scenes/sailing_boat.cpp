@@ -10,7 +10,7 @@ using namespace painterly;
 
 namespace {
 
-void drawBoat(QPainter &p, QPointF waterline, qreal scale)
+void draw_boat(QPainter& p, QPointF waterline, qreal scale)
 {
     p.save();
     p.translate(waterline);
@@ -69,16 +69,16 @@ void drawBoat(QPainter &p, QPointF waterline, qreal scale)
 
 // A white-sailed boat on a bright blue sea under towering summer clouds,
 // with an island on the horizon and waves breaking at the front.
-void paintSailingBoat(QPainter &p, QSizeF size)
+void paint_sailing_boat(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0x5A11);
     const qreal w = size.width();
     const qreal h = size.height();
     const qreal horizon = h * 0.56;
 
-    verticalGradient(p, QRectF(0, 0, w, horizon + 1),
-                     {{0.0, QColor(0x1E, 0x5A, 0xB4)}, {0.55, QColor(0x5C, 0xA0, 0xE0)},
-                      {1.0, QColor(0xC8, 0xE4, 0xF4)}});
+    vertical_gradient(p, QRectF(0, 0, w, horizon + 1),
+                      {{0.0, QColor(0x1E, 0x5A, 0xB4)}, {0.55, QColor(0x5C, 0xA0, 0xE0)},
+                       {1.0, QColor(0xC8, 0xE4, 0xF4)}});
     cloud(p, rng, QPointF(w * 0.35, h * 0.15), w * 0.7, 56, QColor(0xFF, 0xFF, 0xFF, 240),
           QColor(0x9A, 0xAC, 0xC8, 190));
     cloud(p, rng, QPointF(w * 0.75, h * 0.33), w * 0.5, 34, QColor(0xFF, 0xFF, 0xFF, 230),
@@ -94,11 +94,11 @@ void paintSailingBoat(QPainter &p, QSizeF size)
     island.cubicTo(w * 0.08, horizon - 14, w * 0.2, horizon - 20, w * 0.3, horizon - 10);
     island.cubicTo(w * 0.36, horizon - 6, w * 0.4, horizon - 2, w * 0.44, horizon + 1);
     island.closeSubpath();
-    fillVertical(p, island, horizon - 20, horizon, {{0.0, QColor(0x5A, 0x8A, 0x7A)}, {1.0, QColor(0x6A, 0x98, 0x9A)}});
+    fill_vertical(p, island, horizon - 20, horizon, {{0.0, QColor(0x5A, 0x8A, 0x7A)}, {1.0, QColor(0x6A, 0x98, 0x9A)}});
 
-    verticalGradient(p, QRectF(0, horizon, w, h - horizon),
-                     {{0.0, QColor(0x4A, 0x9A, 0xC8)}, {0.4, QColor(0x1E, 0x6A, 0xA8)},
-                      {1.0, QColor(0x0E, 0x3A, 0x6E)}});
+    vertical_gradient(p, QRectF(0, horizon, w, h - horizon),
+                      {{0.0, QColor(0x4A, 0x9A, 0xC8)}, {0.4, QColor(0x1E, 0x6A, 0xA8)},
+                       {1.0, QColor(0x0E, 0x3A, 0x6E)}});
     QPainterPath sea;
     sea.addRect(QRectF(0, horizon, w, h - horizon));
     // Rows of ripples, longer nearer the viewer.
@@ -124,9 +124,9 @@ void paintSailingBoat(QPainter &p, QSizeF size)
     p.setOpacity(0.35);
     p.translate(0, 2 * boat.y());
     p.scale(1, -1);
-    drawBoat(p, boat, 1.25);
+    draw_boat(p, boat, 1.25);
     p.restore();
-    drawBoat(p, boat, 1.25);
+    draw_boat(p, boat, 1.25);
     for (int i = 0; i < 20; ++i) {
         p.setBrush(QColor(0xFF, 0xFF, 0xFF, int(rng.between(80, 180))));
         p.drawEllipse(QPointF(boat.x() + rng.between(-40, 40), boat.y() + rng.between(4, 9)), rng.between(2, 6), 0.9);
@@ -139,24 +139,24 @@ void paintSailingBoat(QPainter &p, QSizeF size)
         QPainterPath swell;
         swell.moveTo(-10, h + 2);
         swell.lineTo(-10, y);
-        QPainterPath crestLine;
-        crestLine.moveTo(-10, y);
+        QPainterPath crest_line;
+        crest_line.moveTo(-10, y);
         for (qreal x = -10 - rng.between(0, length); x < w + 10; x += length) {
             const qreal lift = rng.between(6, 10) + row * 2;
             swell.cubicTo(x + length * 0.3, y - lift, x + length * 0.55, y - lift, x + length * 0.75, y - lift * 0.4);
             swell.quadTo(x + length * 0.88, y + 2, x + length, y);
-            crestLine.moveTo(x + length * 0.35, y - lift * 0.95);
-            crestLine.cubicTo(x + length * 0.5, y - lift * 1.02, x + length * 0.62, y - lift * 0.8,
-                              x + length * 0.75, y - lift * 0.4);
+            crest_line.moveTo(x + length * 0.35, y - lift * 0.95);
+            crest_line.cubicTo(x + length * 0.5, y - lift * 1.02, x + length * 0.62, y - lift * 0.8,
+                               x + length * 0.75, y - lift * 0.4);
         }
         swell.lineTo(w + 10, h + 2);
         swell.closeSubpath();
-        fillVertical(p, swell, y - 14, h,
-                     {{0.0, QColor(0x4A, 0x9A, 0xC8)}, {0.25, QColor(0x1A, 0x5E, 0x98)},
-                      {1.0, QColor(0x0A, 0x2E, 0x5E)}});
+        fill_vertical(p, swell, y - 14, h,
+                      {{0.0, QColor(0x4A, 0x9A, 0xC8)}, {0.25, QColor(0x1A, 0x5E, 0x98)},
+                       {1.0, QColor(0x0A, 0x2E, 0x5E)}});
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0xF0, 0xFA, 0xFF, 200), 1.2 + row * 0.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(crestLine);
+        p.drawPath(crest_line);
         p.setPen(Qt::NoPen);
         dabs(p, rng, swell, 30, QColor(0xD8, 0xF0, 0xFF, 120), 8, 12, -5, 10);
     }

@@ -9,15 +9,15 @@ namespace pictures {
 // uncovers a picture from the top down and never shows the right-most
 // 24 pixels, so each keeps sky at the top, its subject low and left of that
 // strip.
-void paintMountainLake(QPainter &painter, QSizeF size);
-void paintLighthouseSunset(QPainter &painter, QSizeF size);
-void paintTownAtDusk(QPainter &painter, QSizeF size);
-void paintMistyForest(QPainter &painter, QSizeF size);
-void paintDesertNight(QPainter &painter, QSizeF size);
-void paintPoppyField(QPainter &painter, QSizeF size);
-void paintSailingBoat(QPainter &painter, QSizeF size);
-void paintWinterAurora(QPainter &painter, QSizeF size);
-void paintBalloonValley(QPainter &painter, QSizeF size);
-void paintAutumnWindmill(QPainter &painter, QSizeF size);
+void paint_mountain_lake(QPainter& painter, QSizeF size);
+void paint_lighthouse_sunset(QPainter& painter, QSizeF size);
+void paint_town_at_dusk(QPainter& painter, QSizeF size);
+void paint_misty_forest(QPainter& painter, QSizeF size);
+void paint_desert_night(QPainter& painter, QSizeF size);
+void paint_poppy_field(QPainter& painter, QSizeF size);
+void paint_sailing_boat(QPainter& painter, QSizeF size);
+void paint_winter_aurora(QPainter& painter, QSizeF size);
+void paint_balloon_valley(QPainter& painter, QSizeF size);
+void paint_autumn_windmill(QPainter& painter, QSizeF size);
 
 } // namespace pictures

@@ -8,10 +8,10 @@ using namespace painterly;
 
 namespace {
 
-const QColor kWindowLight(0xFF, 0xD2, 0x6A);
+const QColor WINDOW_LIGHT(0xFF, 0xD2, 0x6A);
 
-void drawHouse(QPainter &p, SeededRandom &rng, QRectF wall, const QColor &wallColour, const QColor &roofColour,
-               QList<QRectF> &lights)
+void draw_house(QPainter& p, SeededRandom& rng, QRectF wall, const QColor& wall_colour, const QColor& roof_colour,
+                QList<QRectF>& lights)
 {
     QPainterPath roof;
     roof.moveTo(wall.left() - 2, wall.top());
@@ -19,13 +19,13 @@ void drawHouse(QPainter &p, SeededRandom &rng, QRectF wall, const QColor &wallCo
     roof.lineTo(wall.right() + 2, wall.top());
     roof.closeSubpath();
     p.setPen(Qt::NoPen);
-    fillVertical(p, roof, wall.top() - wall.width() * 0.55, wall.top(),
-                 {{0.0, roofColour.lighter(120)}, {1.0, roofColour}});
+    fill_vertical(p, roof, wall.top() - wall.width() * 0.55, wall.top(),
+                  {{0.0, roof_colour.lighter(120)}, {1.0, roof_colour}});
     QPainterPath body;
     body.addRect(wall);
-    fillVertical(p, body, wall.top(), wall.bottom(), {{0.0, wallColour}, {1.0, wallColour.darker(150)}});
+    fill_vertical(p, body, wall.top(), wall.bottom(), {{0.0, wall_colour}, {1.0, wall_colour.darker(150)}});
     // Chimney.
-    p.setBrush(roofColour.darker(130));
+    p.setBrush(roof_colour.darker(130));
     p.drawRect(QRectF(wall.right() - wall.width() * 0.3, wall.top() - wall.width() * 0.45, 3, wall.width() * 0.25));
 
     const int columns = wall.width() > 26 ? 3 : 2;
@@ -36,7 +36,7 @@ void drawHouse(QPainter &p, SeededRandom &rng, QRectF wall, const QColor &wallCo
                                 wall.top() + 5 + r * 14, 4.4, 6.5);
             if (rng.unit() < 0.7) {
                 glow(p, window.center(), 9, QColor(0xFF, 0xC0, 0x50, 90));
-                p.setBrush(kWindowLight);
+                p.setBrush(WINDOW_LIGHT);
                 lights.append(window);
             } else {
                 p.setBrush(QColor(0x2A, 0x2E, 0x4A));
@@ -50,17 +50,17 @@ void drawHouse(QPainter &p, SeededRandom &rng, QRectF wall, const QColor &wallCo
 
 // A riverside town at dusk: a deep blue sky with the first stars and a thin
 // moon, a gold-domed church, and lit windows doubled in the water.
-void paintTownAtDusk(QPainter &p, QSizeF size)
+void paint_town_at_dusk(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0x70E1);
     const qreal w = size.width();
     const qreal h = size.height();
     const qreal street = h * 0.8;
 
-    verticalGradient(p, QRectF(0, 0, w, street),
-                     {{0.0, QColor(0x0E, 0x14, 0x3C)}, {0.45, QColor(0x27, 0x3C, 0x7A)},
-                      {0.72, QColor(0x6A, 0x6A, 0xA0)}, {0.88, QColor(0xE8, 0x9A, 0x7A)},
-                      {1.0, QColor(0xFF, 0xC4, 0x7A)}});
+    vertical_gradient(p, QRectF(0, 0, w, street),
+                      {{0.0, QColor(0x0E, 0x14, 0x3C)}, {0.45, QColor(0x27, 0x3C, 0x7A)},
+                       {0.72, QColor(0x6A, 0x6A, 0xA0)}, {0.88, QColor(0xE8, 0x9A, 0x7A)},
+                       {1.0, QColor(0xFF, 0xC4, 0x7A)}});
     stars(p, rng, QRectF(0, 0, w, h * 0.4), 70, 1.1);
     // A thin crescent: a bright disc with a sky-coloured one over it.
     const QPointF moon(w * 0.7, h * 0.12);
@@ -76,39 +76,39 @@ void paintTownAtDusk(QPainter &p, QSizeF size)
 
     // Far hills, then the town: church in the middle, houses around it.
     QPainterPath hills = ridge(rng, -10, w + 10, h * 0.6, 30, street, 5, 0.55);
-    fillVertical(p, hills, h * 0.5, street, {{0.0, QColor(0x3A, 0x3A, 0x6A)}, {1.0, QColor(0x2A, 0x2A, 0x50)}});
+    fill_vertical(p, hills, h * 0.5, street, {{0.0, QColor(0x3A, 0x3A, 0x6A)}, {1.0, QColor(0x2A, 0x2A, 0x50)}});
 
     QList<QRectF> lights;
-    const qreal churchX = w * 0.45;
-    const qreal churchBase = street - 2;
+    const qreal church_x = w * 0.45;
+    const qreal church_base = street - 2;
     {
         // The bell tower with an onion dome and a cross.
-        const QRectF tower(churchX - 9, churchBase - 110, 18, 110);
-        QPainterPath towerPath;
-        towerPath.addRect(tower);
-        fillVertical(p, towerPath, tower.top(), tower.bottom(),
-                     {{0.0, QColor(0xF0, 0xE0, 0xD0)}, {1.0, QColor(0x9A, 0x8A, 0xA8)}});
+        const QRectF tower(church_x - 9, church_base - 110, 18, 110);
+        QPainterPath tower_path;
+        tower_path.addRect(tower);
+        fill_vertical(p, tower_path, tower.top(), tower.bottom(),
+                      {{0.0, QColor(0xF0, 0xE0, 0xD0)}, {1.0, QColor(0x9A, 0x8A, 0xA8)}});
         QPainterPath dome;
-        dome.moveTo(churchX - 10, tower.top());
-        dome.cubicTo(churchX - 16, tower.top() - 10, churchX - 4, tower.top() - 16, churchX, tower.top() - 26);
-        dome.cubicTo(churchX + 4, tower.top() - 16, churchX + 16, tower.top() - 10, churchX + 10, tower.top());
+        dome.moveTo(church_x - 10, tower.top());
+        dome.cubicTo(church_x - 16, tower.top() - 10, church_x - 4, tower.top() - 16, church_x, tower.top() - 26);
+        dome.cubicTo(church_x + 4, tower.top() - 16, church_x + 16, tower.top() - 10, church_x + 10, tower.top());
         dome.closeSubpath();
-        QRadialGradient gold(QPointF(churchX - 4, tower.top() - 12), 14);
+        QRadialGradient gold(QPointF(church_x - 4, tower.top() - 12), 14);
         gold.setColorAt(0, QColor(0xFF, 0xEA, 0x90));
         gold.setColorAt(1, QColor(0xB0, 0x78, 0x20));
         p.setBrush(gold);
         p.drawPath(dome);
         p.setPen(QPen(QColor(0xE8, 0xC0, 0x60), 1.0));
-        p.drawLine(QPointF(churchX, tower.top() - 26), QPointF(churchX, tower.top() - 36));
-        p.drawLine(QPointF(churchX - 3.5, tower.top() - 32), QPointF(churchX + 3.5, tower.top() - 32));
+        p.drawLine(QPointF(church_x, tower.top() - 26), QPointF(church_x, tower.top() - 36));
+        p.drawLine(QPointF(church_x - 3.5, tower.top() - 32), QPointF(church_x + 3.5, tower.top() - 32));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x4A, 0x3A, 0x5A));
         QPainterPath arch;
-        arch.addRoundedRect(QRectF(churchX - 3.5, tower.top() + 10, 7, 14), 3.5, 3.5);
+        arch.addRoundedRect(QRectF(church_x - 3.5, tower.top() + 10, 7, 14), 3.5, 3.5);
         p.drawPath(arch);
-        p.setBrush(kWindowLight);
-        p.drawRoundedRect(QRectF(churchX - 3, tower.top() + 40, 6, 10), 3, 3);
-        lights.append(QRectF(churchX - 3, tower.top() + 40, 6, 10));
+        p.setBrush(WINDOW_LIGHT);
+        p.drawRoundedRect(QRectF(church_x - 3, tower.top() + 40, 6, 10), 3, 3);
+        lights.append(QRectF(church_x - 3, tower.top() + 40, 6, 10));
     }
     const QColor walls[] = {QColor(0xD8, 0x9A, 0x7A), QColor(0xC0, 0xA8, 0x8A), QColor(0x9A, 0x8A, 0xB0),
                             QColor(0xE0, 0xB8, 0x8A), QColor(0xA8, 0x7A, 0x8A)};
@@ -118,8 +118,8 @@ void paintTownAtDusk(QPainter &p, QSizeF size)
     while (x < w) {
         const qreal width = 22 + rng.between(0, 12);
         const qreal height = 30 + rng.between(0, 34);
-        if (!(x + width > churchX - 12 && x < churchX + 12)) {
-            drawHouse(p, rng, QRectF(x, churchBase - height, width, height), walls[i % 5], roofs[i % 3], lights);
+        if (!(x + width > church_x - 12 && x < church_x + 12)) {
+            draw_house(p, rng, QRectF(x, church_base - height, width, height), walls[i % 5], roofs[i % 3], lights);
             ++i;
         }
         x += width + 1;
@@ -128,11 +128,11 @@ void paintTownAtDusk(QPainter &p, QSizeF size)
     // The embankment and the river.
     p.setBrush(QColor(0x3A, 0x30, 0x40));
     p.drawRect(QRectF(0, street - 2, w, 6));
-    verticalGradient(p, QRectF(0, street + 4, w, h - street - 4),
-                     {{0.0, QColor(0x5A, 0x4A, 0x78)}, {1.0, QColor(0x14, 0x1A, 0x3A)}});
+    vertical_gradient(p, QRectF(0, street + 4, w, h - street - 4),
+                      {{0.0, QColor(0x5A, 0x4A, 0x78)}, {1.0, QColor(0x14, 0x1A, 0x3A)}});
     p.setPen(Qt::NoPen);
-    for (const QRectF &light : lights) {
-        const qreal depth = street + 4 + (churchBase - light.center().y()) * 0.6;
+    for (const QRectF& light : lights) {
+        const qreal depth = street + 4 + (church_base - light.center().y()) * 0.6;
         for (int k = 0; k < 4; ++k) {
             p.setBrush(QColor(0xFF, 0xC8, 0x60, 150 - k * 30));
             p.drawRect(QRectF(light.left() + rng.between(-1.5, 1.5), depth + k * 3, light.width(), 1.6));

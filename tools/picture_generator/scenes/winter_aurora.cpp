@@ -10,7 +10,7 @@ using namespace painterly;
 
 namespace {
 
-void drawCabin(QPainter &p, QPointF base, qreal width)
+void draw_cabin(QPainter& p, QPointF base, qreal width)
 {
     const qreal height = width * 0.55;
     p.setPen(Qt::NoPen);
@@ -49,23 +49,23 @@ void drawCabin(QPainter &p, QPointF base, qreal width)
     roof.lineTo(base.x() + width * 1.12, base.y() - height + 2);
     roof.quadTo(base.x() + width * 0.5, base.y() - height + 6, base.x() - width * 0.12, base.y() - height + 2);
     roof.closeSubpath();
-    fillVertical(p, roof, base.y() - height - width * 0.32, base.y() - height + 6,
-                 {{0.0, QColor(0xFF, 0xFF, 0xFF)}, {1.0, QColor(0xB8, 0xC4, 0xE0)}});
+    fill_vertical(p, roof, base.y() - height - width * 0.32, base.y() - height + 6,
+                  {{0.0, QColor(0xFF, 0xFF, 0xFF)}, {1.0, QColor(0xB8, 0xC4, 0xE0)}});
 }
 
 } // namespace
 
 // The northern lights over a snowy valley: green and violet curtains at the
 // top, white peaks, a frosted pine wood and a log cabin with lit windows.
-void paintWinterAurora(QPainter &p, QSizeF size)
+void paint_winter_aurora(QPainter& p, QSizeF size)
 {
     SeededRandom rng(0xA0E0);
     const qreal w = size.width();
     const qreal h = size.height();
 
-    verticalGradient(p, QRectF(0, 0, w, h),
-                     {{0.0, QColor(0x04, 0x08, 0x1E)}, {0.4, QColor(0x0E, 0x22, 0x48)},
-                      {0.62, QColor(0x1E, 0x3E, 0x5E)}, {1.0, QColor(0x2A, 0x3A, 0x5A)}});
+    vertical_gradient(p, QRectF(0, 0, w, h),
+                      {{0.0, QColor(0x04, 0x08, 0x1E)}, {0.4, QColor(0x0E, 0x22, 0x48)},
+                       {0.62, QColor(0x1E, 0x3E, 0x5E)}, {1.0, QColor(0x2A, 0x3A, 0x5A)}});
     stars(p, rng, QRectF(0, 0, w, h * 0.55), 200, 1.1);
 
     // Aurora curtains: many thin vertical streaks along wavy bands.
@@ -76,14 +76,14 @@ void paintWinterAurora(QPainter &p, QSizeF size)
     } bands[] = {{h * 0.12, 18, 0.0, QColor(0x7A, 0x4A, 0xD8, 40)},
                  {h * 0.2, 24, 1.7, QColor(0x3A, 0xF0, 0x9A, 60)},
                  {h * 0.3, 16, 3.1, QColor(0x5A, 0xFF, 0xB0, 50)}};
-    for (const auto &band : bands) {
+    for (const auto& band : bands) {
         for (qreal x = -10; x < w + 10; x += 1.5) {
             const qreal y = band.y + qSin(x / w * 5.0 + band.phase) * band.amplitude;
             const qreal tall = 30 + 40 * (0.5 + 0.5 * qSin(x / 23.0 + band.phase * 2));
             QLinearGradient ray(0, y - tall, 0, y + 6);
-            ray.setColorAt(0, withAlpha(band.colour, 0));
+            ray.setColorAt(0, with_alpha(band.colour, 0));
             ray.setColorAt(0.8, band.colour);
-            ray.setColorAt(1, withAlpha(band.colour, 0));
+            ray.setColorAt(1, with_alpha(band.colour, 0));
             p.setBrush(ray);
             p.drawRect(QRectF(x, y - tall, 2.2, tall + 6));
         }
@@ -103,7 +103,7 @@ void paintWinterAurora(QPainter &p, QSizeF size)
         pine(p, QPointF(x, h * 0.68 + rng.between(-4, 6)), rng.between(24, 44), QColor(0x14, 0x2A, 0x30),
              QColor(0x4A, 0x6A, 0x78));
     }
-    fillVertical(p, snow, h * 0.66, h, {{0.0, QColor(0xD8, 0xE4, 0xF4)}, {1.0, QColor(0x9A, 0xAE, 0xD4)}});
+    fill_vertical(p, snow, h * 0.66, h, {{0.0, QColor(0xD8, 0xE4, 0xF4)}, {1.0, QColor(0x9A, 0xAE, 0xD4)}});
     dabs(p, rng, snow, 200, QColor(0xF0, 0xF6, 0xFF, 150), 12, 12, -3, 6);
 
     // Near pines, snow on their boughs, and the cabin between them.
@@ -118,7 +118,7 @@ void paintWinterAurora(QPainter &p, QSizeF size)
                 p.drawEllipse(QPointF(base.x() - tall * 0.08 + k * 2, base.y() - tall * (0.2 + k * 0.16)),
                               tall * 0.1 * (1 - k * 0.15), 1.6);
     }
-    drawCabin(p, QPointF(w * 0.34, h * 0.86), 64);
+    draw_cabin(p, QPointF(w * 0.34, h * 0.86), 64);
 
     // A path of footprints in the snow.
     p.setBrush(QColor(0x8A, 0x9E, 0xC8, 160));
