@@ -18,18 +18,22 @@ class Reveal;
 // height never changes.
 QSize largest_table(const QWidget& window);
 
-// What the round handlers keep between clicks.
+// What the round handlers keep between clicks: the round's state, under the
+// name of the module that held it (Module1). As on the card table
+// (round/card_table.h), ig is the player's and vr the dealer's.
 struct Module1
 {
-    // Win counts for the run. Wider than 16 bits, so they go on counting past 32767.
+    // Rounds won in this run, the player's and the dealer's. Wider than 16
+    // bits, so they go on counting past 32767.
     std::int64_t ig_wins = 0;
     std::int64_t vr_wins = 0;
-    TaggedValue ig_last;   // position of the player's last card shown
+    TaggedValue ig_last;   // position in his hand of the player's last card shown: 1 after a deal
     TaggedValue vr_count;  // cards the dealer has drawn in a Stand
-    Deck deck;
+    Deck deck;             // the shuffled deck and both hands (cards/deck.h)
 };
 
-// A round of twenty-one on the card table: Deal, Hit and Stand.
+// A round of twenty-one on the card table: Deal, Hit and Stand, each the
+// handler of its button's click, named after the button (Command1 is Deal).
 class Round
 {
 public:

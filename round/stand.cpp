@@ -31,6 +31,8 @@ void Round::Command3_Click()
         const int extra_columns = drawn - last;
         set_outer_width(table_.window,
                         outer_width(table_.window) + static_cast<float>(extra_columns) * CARD_STEP);
+        // Nothing reads the count again before the next Stand; the round's
+        // state still ends as the rules leave it, at 0 once spent on the width.
         state.vr_count = TaggedValue::integer(0);
     }
 
